@@ -173,7 +173,7 @@ protected:
     // Without the tank J1 is an assigned inflow of the same flow at 70 deg. F: nothing fixes a pressure.
     fs::path writeTinyModel(bool withTank = true, const std::function<void(CPipe&)>& changePipe = {}) {
         // A new model: the numbers of a model read before are free again.
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         auto air = std::make_shared<CFluid>();
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;

@@ -83,7 +83,7 @@ const platform::ui::Grid* rowLabelGrid(const platform::ui::Grid& grid, bool pipe
 // The cost-source parts of the tables, and the pipe constraint table.
 class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
-    bool HasPipeConstraintSets() const override { return Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
+    bool HasPipeConstraintSets(const Model& model) const override { return Optimization::OptimizationOf(model).PipeConstraintMgr.NumConstraintSets() > 0; }
     void FillPipeConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run,
                                  const std::vector<int32_t>& order) override {
         ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(run, order), rowLabelGrid(grid, true));
@@ -97,10 +97,10 @@ public:
 
 class JunctionCostSourceGrid final : public SOLVMOD::JunctionConstraintAndCostTables {
 public:
-    bool HasJunctionConstraintSets(int16_t kind) const override {
-        const Optimization::CConstraintManager& manager = kind == 17  ? Optimization::OptimizationState().CompressorConstraintMgr
-                                                          : kind == 9 ? Optimization::OptimizationState().ControlValveConstraintMgr
-                                                                      : Optimization::OptimizationState().JctConstraintMgr;
+    bool HasJunctionConstraintSets(const Model& model, int16_t kind) const override {
+        const Optimization::CConstraintManager& manager = kind == 17  ? Optimization::OptimizationOf(model).CompressorConstraintMgr
+                                                          : kind == 9 ? Optimization::OptimizationOf(model).ControlValveConstraintMgr
+                                                                      : Optimization::OptimizationOf(model).JctConstraintMgr;
         return manager.NumConstraintSets() > 0;
     }
     void FillJunctionConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run, int16_t kind,

@@ -12,24 +12,24 @@ int16_t tagNumber(const std::string& tag) { return static_cast<int16_t>(CommonNu
 }  // namespace
 
 int16_t ModelGoalSeekManager::NumVariables() const {
-    return GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->NumVariables() : int16_t{0};
+    return GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->NumVariables() : int16_t{0};
 }
 
 int16_t ModelGoalSeekManager::NumGoals() const {
-    return GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->NumGoals() : int16_t{0};
+    return GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->NumGoals() : int16_t{0};
 }
 
 int16_t ModelGoalSeekManager::NumAppliedUniqueVariables(bool recount) {
-    return GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->NumAppliedUniqueVariables(recount ? -1 : 0) : int16_t{0};
+    return GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->NumAppliedUniqueVariables(recount ? -1 : 0) : int16_t{0};
 }
 
 int16_t ModelGoalSeekManager::NumAppliedGoals(bool recount) {
-    return GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->NumAppliedGoals(recount ? -1 : 0) : int16_t{0};
+    return GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->NumAppliedGoals(recount ? -1 : 0) : int16_t{0};
 }
 
 const CvqkVariable& ModelGoalSeekManager::VariableObj(int16_t i) const {
     variable_ = CvqkVariable{};
-    if (const GoalSeek::CvqkVariable* v = GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->VariableObj(i) : nullptr) {
+    if (const GoalSeek::CvqkVariable* v = GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->VariableObj(i) : nullptr) {
         variable_.Apply = v->Apply;
         variable_.ObjectTag = v->ObjectTag;
         variable_.ObjectType = v->ObjectType;
@@ -41,7 +41,7 @@ const CvqkVariable& ModelGoalSeekManager::VariableObj(int16_t i) const {
 
 const CvqkGoal& ModelGoalSeekManager::GoalObj(int16_t i) const {
     goal_ = CvqkGoal{};
-    if (const GoalSeek::CvqkGoal* g = GoalSeek::GoalSeekState().VqkManager ? GoalSeek::GoalSeekState().VqkManager->GoalObj(i) : nullptr) {
+    if (const GoalSeek::CvqkGoal* g = GoalSeek::GoalSeekOf(model_).VqkManager ? GoalSeek::GoalSeekOf(model_).VqkManager->GoalObj(i) : nullptr) {
         goal_.Apply = g->Apply;
         goal_.Differential = g->Differential;
         goal_.ObjectType = g->ObjectType;

@@ -9,13 +9,13 @@ namespace goal_seek_view {
 namespace {
 
 TEST(GoalSeekManagerView, TheWindowSeesTheModelsRecordsAndNamesTheirParameters) {
-    ModelGoalSeekManager view;
-    GoalSeek::GoalSeekState().VqkManager.reset();
+    ModelGoalSeekManager view(OpenModel());
+    GoalSeek::GoalSeekOf(OpenModel()).VqkManager.reset();
     EXPECT_EQ(view.NumVariables(), 0);
     EXPECT_EQ(view.NumAppliedGoals(true), 0);
 
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
     v.Apply = true, v.ObjectType = 9, v.ObjectTag = 12, v.ParameterType = 3, v.LinkTag = 40;
     GoalSeek::CvqkGoal& pipeGoal = *m.GoalObj(m.AddGoal());
@@ -42,7 +42,7 @@ TEST(GoalSeekManagerView, TheWindowSeesTheModelsRecordsAndNamesTheirParameters) 
     EXPECT_EQ(goal.GoalValueUnits, "psid");
     EXPECT_EQ(view.GoalObj(2).Object1Tag, 0) << "a group is named, not numbered";
     EXPECT_FALSE(view.GetGoalParameterName(0, 1).empty());
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
 }
 
 }  // namespace

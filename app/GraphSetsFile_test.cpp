@@ -43,7 +43,7 @@ protected:
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_);
     }
     void TearDown() override {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         GraphsState().GraphSets.ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
@@ -53,7 +53,7 @@ protected:
         OpenModel().Document().ModelFilePath.clear();
     }
     void open() {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         OpenModel().Document().ModelFilePath = model_.string();
         ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0) << answers_->lastMessage();
     }
@@ -96,7 +96,7 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     EXPECT_EQ(window.YUnits, "psig");
     EXPECT_EQ(GraphsState().GraphSets.RecentSet, "Main, north");
     // A new model starts without sets.
-    DIALOG::ForgetKeptSections();
+    DIALOG::ForgetKeptSections(model);
     EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 0);
     EXPECT_EQ(GraphsState().GraphSets.RecentSet, "None");
 }

@@ -72,12 +72,12 @@ const std::vector<Trace>& traces() {
          [](const Model& model) { return model.Files().JctDeltas.NumJctDeltas >= 1 && model.Files().JctDeltas.Entries[1].UpstreamJct == 2; }},
         {"a solution control setting", [](const Model& model) { model.Files().SolutionControl.MachSize = 0.375f; },
          [](const Model& model) { return model.Files().SolutionControl.MachSize == 0.375f; }},
-        {"an annotation", [](const Model& model) { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Left behind"; },
-         [](const Model&) { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
-        {"a bookmark", [](const Model&) { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
-         [](const Model&) { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() != 0; }},
-        {"a group", [](const Model&) { WORKMOD::WorkspaceState().GroupManager.AddGroup("Left behind"); },
-         [](const Model&) { return WORKMOD::WorkspaceState().GroupManager.NumGroups() != 0; }},
+        {"an annotation", [](const Model& model) { WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).Text = "Left behind"; },
+         [](const Model&) { return WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations() != 0; }},
+        {"a bookmark", [](const Model&) { WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(1, 1); },
+         [](const Model&) { return WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks() != 0; }},
+        {"a group", [](const Model&) { WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Left behind"); },
+         [](const Model&) { return WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups() != 0; }},
         {"the selection",
          [](const Model&) {
              WORKMOD::WorkspaceState().SelectedPipes = {0, 999};

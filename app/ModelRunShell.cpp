@@ -27,11 +27,11 @@ ModelRunShell::ModelRunShell(const Model& model) : form_(model) {}
 
 std::string ModelRunShell::ModelName(const Model& model) { return model.Document().ModelName; }
 
-void ModelRunShell::PrepareModelForRun() {
+void ModelRunShell::PrepareModelForRun(const Model& model) {
     // The output of an earlier run must not pass for this one's.
     ClearOutput();
     // Goal seek variables and goals whose objects were deleted from every scenario would point the run at nothing.
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
+    if (GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager->ClearAllUnusedTags();
 }
 
 bool ModelRunShell::SaveModelAs(const Model& model) {

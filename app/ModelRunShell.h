@@ -33,7 +33,7 @@ public:
     std::string ModelName(const Model& model) override;
     // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
     bool SaveModelAs(const Model& model) override;
-    void PrepareModelForRun() override;
+    void PrepareModelForRun(const Model& model) override;
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override;
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override;
     void ClearOutput() override;

@@ -38,11 +38,11 @@ int PrimaryWindowStateAnswers::SelectedJunctions() const { return WORKMOD::Works
 
 int PrimaryWindowStateAnswers::SelectedAnnotations() const { return WORKMOD::WorkspaceState().NumSelectedAnnotations; }
 
-int PrimaryWindowStateAnswers::Annotations() const { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); }
+int PrimaryWindowStateAnswers::Annotations() const { return WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); }
 
-int PrimaryWindowStateAnswers::Groups() const { return WORKMOD::WorkspaceState().GroupManager.NumGroups(); }
+int PrimaryWindowStateAnswers::Groups() const { return WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups(); }
 
-int PrimaryWindowStateAnswers::Bookmarks() const { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(); }
+int PrimaryWindowStateAnswers::Bookmarks() const { return WORKMOD::WorkspaceContentOf(model_).Bookmarks.NumBookmarks(); }
 
 bool PrimaryWindowStateAnswers::GraphDrawn() const {
     const GraphForm* graph = graphWindow();

@@ -1,6 +1,7 @@
 // What the primary windows that exist tell the shell's tool states, status bar and clearing of themselves.
 #pragma once
 
+#include "files/Model.h"
 #include "ui/shell/ModelReadiness.h"
 
 namespace StartUp {
@@ -12,6 +13,8 @@ namespace StartUp {
 // before it exists there are none to set.
 class PrimaryWindowStateAnswers final : public SHELL::PrimaryWindowStates {
 public:
+    // The annotations, groups and bookmarks counted are the shown model's.
+    explicit PrimaryWindowStateAnswers(Model model) : model_(model) {}
     int SelectedPipes() const override;
     int SelectedJunctions() const override;
     int SelectedAnnotations() const override;
@@ -34,6 +37,9 @@ public:
     // The Workspace's or the Visual Report's picture as printing draws it, written to the file (a metafile name
     // gets an SVG picture beside it).
     bool SavePicture(const Model& model, int16_t windowCode, const std::string& fileName) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace StartUp

@@ -33,9 +33,9 @@ protected:
         WORKMOD::WorkspaceState().NumSelectedPipes = 0;
         WORKMOD::WorkspaceState().NumSelectedJcts = 0;
         WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
-        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
-        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
-        WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+        WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ClearAllBookmarks();
         PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = savedGraph_;
         PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = savedReport_;
         WORKMOD::WorkspaceState().WorkspaceView.Zoom = savedZoom_;
@@ -50,7 +50,7 @@ protected:
 // The shell reads the installed answers: the selection and the counts the workspace model keeps, so that tools
 // such as Align and Go to Bookmark follow the model even before the workspace window exists.
 TEST_F(WindowStateAnswers, TheShellReadsTheWorkspaceModelsSelectionAndCounts) {
-    StartUp::ConnectPrimaryWindowStates();
+    StartUp::ConnectPrimaryWindowStates(OpenModel());
     ASSERT_NE(dynamic_cast<StartUp::PrimaryWindowStateAnswers*>(Link<SHELL::PrimaryWindowStates>::get()), nullptr);
     const SHELL::PrimaryWindowStates& states = SHELL::WindowStates();
     EXPECT_EQ(states.SelectedPipes() + states.SelectedJunctions() + states.SelectedAnnotations(), 0);
@@ -63,10 +63,10 @@ TEST_F(WindowStateAnswers, TheShellReadsTheWorkspaceModelsSelectionAndCounts) {
     EXPECT_EQ(selected.Junctions, 1);
     EXPECT_EQ(selected.Annotations, 3);
 
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Suction side"));
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Suction side"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(4, 1);
     EXPECT_EQ(states.Annotations(), 2);
     EXPECT_EQ(states.Groups(), 1);
     EXPECT_EQ(states.Bookmarks(), 1);
@@ -74,7 +74,7 @@ TEST_F(WindowStateAnswers, TheShellReadsTheWorkspaceModelsSelectionAndCounts) {
 
 // A graph counts as drawn from its first drawing until it is cleared; without a Graph Results window there is none.
 TEST_F(WindowStateAnswers, TheGraphIsDrawnUntilItIsCleared) {
-    const StartUp::PrimaryWindowStateAnswers states;
+    const StartUp::PrimaryWindowStateAnswers states(OpenModel());
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = nullptr;
     EXPECT_FALSE(states.GraphDrawn());
 
@@ -90,7 +90,7 @@ TEST_F(WindowStateAnswers, TheGraphIsDrawnUntilItIsCleared) {
 // Zoom In/Out and the report tools follow the windows' own state; with no Visual Report window the report is
 // the empty window's.
 TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
-    StartUp::PrimaryWindowStateAnswers states;
+    StartUp::PrimaryWindowStateAnswers states(OpenModel());
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = nullptr;
     WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.02f;
     EXPECT_FLOAT_EQ(states.WorkspaceZoom(), 0.02f);
@@ -116,7 +116,7 @@ TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
 
 // Clearing results empties the graph and the report and the workspace is drawn again without them.
 TEST_F(WindowStateAnswers, ResetOutputDisplaysEmptiesTheGraphAndTheReport) {
-    StartUp::PrimaryWindowStateAnswers states;
+    StartUp::PrimaryWindowStateAnswers states(OpenModel());
     GraphForm graphWindow{OpenModel()};
     VisualForm report{OpenModel()};
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = &graphWindow;
@@ -160,7 +160,7 @@ protected:
 TEST_F(WorkspaceWindowAnswers, ToolboxTooltipsFollowTheSwitch) {
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     ASSERT_NE(workspace, nullptr);
-    StartUp::PrimaryWindowStateAnswers states;
+    StartUp::PrimaryWindowStateAnswers states(OpenModel());
     states.SetToolboxTooltips(false);
     int offered = 0;
     for (int type : workspace->IMG_Toolbox.indexes()) {
@@ -181,7 +181,7 @@ TEST_F(WorkspaceWindowAnswers, ToolboxTooltipsFollowTheSwitch) {
 
 // File > Load Background Picture reaches the window, and unloading it removes it.
 TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
-    StartUp::PrimaryWindowStateAnswers states;
+    StartUp::PrimaryWindowStateAnswers states(OpenModel());
     EXPECT_EQ(states.BackgroundPicturePath(), "");
     platform::canvas::Canvas drawing(300, 150);
     drawing.Box(0, 0, 300, 150, platform::canvas::RGB(0, 0, 200), true);
@@ -200,7 +200,7 @@ TEST_F(WorkspaceWindowAnswers, TheBackgroundPictureIsTheWorkspaceWindows) {
 // A window without a picture writes nothing.
 TEST_F(WorkspaceWindowAnswers, SavePictureWritesTheWorkspacePictureAndNothingForATableWindow) {
     StartUp::ConnectPrinting(OpenModel());
-    StartUp::PrimaryWindowStateAnswers states;
+    StartUp::PrimaryWindowStateAnswers states(OpenModel());
     const std::string table = (workFolder() / "table.emf").string();
     EXPECT_FALSE(states.SavePicture(OpenModel(), 3, table));
     EXPECT_FALSE(std::filesystem::exists(table + ".svg"));

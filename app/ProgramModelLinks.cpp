@@ -30,9 +30,9 @@ class ProgramModelLinks final : public ModelLinks {
 public:
     explicit ProgramModelLinks(Model model)
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
-          optimizationSections_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
+          rangeSets_(model), junctionSets_(model), goalSeekTags_(model), scenarioGoalSeekResults_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
-          goalSeek_(model), objective_(model), scenarioGoalSeekRecords_(model), scenarioCosts_(model),
+          goalSeek_(model), objective_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
           parameterTypes_(model.NewObjectPrefs()), chemLibSettings_(model.SystemProperties()) {}
 
@@ -42,14 +42,15 @@ private:
     struct Served final : ServedModelLinks {
         explicit Served(ProgramModelLinks& of)
             : costTexts(&of.costTexts_), costOutputParams(&of.costOutputParams_), resultsSource(&of.resultsSource_),
-              runSettings(&of.runSettings_), optimizationSections(&of.optimizationSections_),
+              runSettings(&of.runSettings_), rangeSets(&of.rangeSets_), junctionSets(&of.junctionSets_),
+              goalSeekTags(&of.goalSeekTags_), scenarioGoalSeekResults(&of.scenarioGoalSeekResults_),
               optimizer(&of.optimizer_), optimizerState(&of.optimizer_), trials(&of.trials_),
               pipeLinkTexts(&of.pipeLinkTexts_), goalSeekOutput(&of.goalSeekOutput_),
               objectiveUnits(&of.optimizerResults_), optimizerArchive(&of.optimizerResults_),
               rangeEndCautions(&of.rangeEndCautions_), optimizationLines(&of.optimizationLines_),
               goalSeek(&of.goalSeek_), jctGoalSeek(&of.goalSeek_), designResults(&of.goalSeek_),
               valveVariables(&of.goalSeek_), compressorGoalSeek(&of.goalSeek_), goalSeekAccess(&of.goalSeek_),
-              objective(&of.objective_), scenarioGoalSeekRecords(&of.scenarioGoalSeekRecords_),
+              objective(&of.objective_), 
               scenarioCosts(&of.scenarioCosts_), referenceConditions(of.referenceConditions_),
               parameterPrefs(of.parameterPrefs_), parameterTypes(&of.parameterTypes_),
               chemLibSettings(&of.chemLibSettings_) {}
@@ -60,8 +61,13 @@ private:
         Link<CostReportParameters>::Scoped costOutputParams;
         Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource;
         Link<JctRunSettings>::Scoped runSettings;
-        // the model file reads and writes the goal-seek data and the optimization sets through their owners
-        Link<DIALOG::ModelOptimizationSections>::Scoped optimizationSections;
+        // the pipes, the unique-pipe rebuild and the cost dialogs look the model's range sets up
+        Link<PipeSizeRangeSets>::Scoped rangeSets;
+        // the junctions look their constraint sets up, renumbering reaches the goal-seek data, and a scenario's
+        // archive keeps and restores its goal seek's values, all the model's own
+        Link<JctConstraintManager>::Scoped junctionSets;
+        Link<GoalSeekTags>::Scoped goalSeekTags;
+        Link<ScenarioGoalSeekResults>::Scoped scenarioGoalSeekResults;
         // a run whose optimization level sizes the model steps the optimizer engine
         Link<SOLVMOD::RunOptimizer>::Scoped optimizer;
         Link<Optimization::OptimizerState>::Scoped optimizerState;
@@ -88,7 +94,6 @@ private:
         Link<GoalSeekAccess>::Scoped goalSeekAccess;
         // the objective in force, the scenarios' goal-seek records and their costs
         Link<OptimizationObjective>::Scoped objective;
-        Link<ScenarioGoalSeekRecords>::Scoped scenarioGoalSeekRecords;
         Link<SOLVMOD::ScenarioCostPreparation>::Scoped scenarioCosts;
         // the units: the reference conditions and the parameter preferences they read are the model's own records
         Link<ReferenceConditions>::Scoped referenceConditions;
@@ -103,7 +108,10 @@ private:
     Optimization::CostOutputParamsSetUp costOutputParams_;
     SOLVMOD::ModelResultsSource resultsSource_;
     SOLVMOD::ModelRunSettings runSettings_;
-    Optimization::ModelFileOptimizationData optimizationSections_;
+    Optimization::ModelPipeSizeRangeSets rangeSets_;
+    Optimization::JunctionConstraintSets junctionSets_;
+    Optimization::GoalSeekReferences goalSeekTags_;
+    GoalSeek::ModelScenarioGoalSeekResults scenarioGoalSeekResults_;
     Optimization::ModelOptimizer optimizer_;
     Optimization::GoalSeekTrials trials_;
     Optimization::OptimizerPipeLinkTexts pipeLinkTexts_;
@@ -113,7 +121,6 @@ private:
     Optimization::OptimizationGeneralLines optimizationLines_;
     GoalSeek::ModelGoalSeekServices goalSeek_;
     Optimization::ControlRecordObjective objective_;
-    GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords_;
     Optimization::ScenarioCosts scenarioCosts_;
     ReferenceConditions* referenceConditions_;
     // Made while the model is in use: its pieces hold the record.

@@ -17,6 +17,7 @@
 #include "app/batch/BatchCommandLine.h"
 #include "document/DocumentViews.h"
 #include "document/ModelPieces.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
@@ -604,11 +605,11 @@ void ConnectLayers() {
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
     ConnectCostLayer(model);
-    ConnectOptimizationLayer();
-    ConnectOptimizationModel();
+    ConnectOptimizationLayer(model);
+    ConnectOptimizationModel(model);
     ConnectShell();
     ConnectGraphWindows();
-    ConnectPrimaryWindowStates();
+    ConnectPrimaryWindowStates(model);
     ConnectDatabaseWindows();
     ConnectPreferenceWindows();
     ConnectWorkspaceEditing();
@@ -656,18 +657,25 @@ void ConnectWorkspaceEditing() {
     Link<WorkspaceEditShell>::set(&workspaceEditLinks);
 }
 
-void ConnectOptimizationLayer() {
+void ConnectOptimizationLayer(const Model& model) {
     // the constraint managers' type tables, the goal-seek manager, and what the junctions and pipes reach of them
-    Optimization::ConnectOptimizationData();
+    Optimization::ConnectOptimizationData(model);
     ConnectGoalSeekModelServices();
 }
 
-void ConnectOptimizationModel() {
-    // the pipes, the unique-pipe rebuild and the cost dialogs look the range sets up
-    static Optimization::ModelPipeSizeRangeSets rangeSets;
+void ConnectOptimizationModel(const Model& model) {
+    // the pipes, the unique-pipe rebuild and the cost dialogs look the open model's range sets up (a held model's
+    // steps serve its own, ProgramModelLinks)
+    static Optimization::ModelPipeSizeRangeSets rangeSets(model);
     Link<PipeSizeRangeSets>::set(&rangeSets);
+    // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
+    static Optimization::ModelFileOptimizationData optimizationSections;
+    Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
+    // a scenario switches on the goal-seek records of its own model
+    static GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords;
+    Link<ScenarioGoalSeekRecords>::set(&scenarioGoalSeekRecords);
     // the Model Data window lists the goal seek variables and goals
-    static ModelGoalSeekManager goalSeekView;
+    static ModelGoalSeekManager goalSeekView(model);
     Link<GoalSeekManager>::set(&goalSeekView);
 }
 
@@ -760,9 +768,9 @@ void ConnectGraphWindows() {
     Link<GraphDataSelection>::set(&graphDataSelection);
 }
 
-void ConnectPrimaryWindowStates() {
+void ConnectPrimaryWindowStates(const Model& model) {
     // what the primary windows tell the tool states, the status bar and the clearing of results
-    static PrimaryWindowStateAnswers windowStates;
+    static PrimaryWindowStateAnswers windowStates(model);
     Link<SHELL::PrimaryWindowStates>::set(&windowStates);
 }
 

@@ -1,6 +1,8 @@
 // The one place where the program connects each lower layer to the implementations the layers above provide.
 #pragma once
 
+class Model;
+
 namespace StartUp {
 
 // Sets every Link<…> that has a real implementation in the program today; called once, first thing in main.
@@ -20,15 +22,15 @@ void ConnectWorkspaceEditing();
 // The Workspace window's part: what it asks of the main window.
 void ConnectWorkspaceWindow();
 // The optimization and goal-seek data's part of ConnectLayers.
-void ConnectOptimizationLayer();
+void ConnectOptimizationLayer(const Model& model);
 // The model file's goal-seek and optimization sections, the range-set look-ups and the Model Data window's view of
 // goal seek.
-void ConnectOptimizationModel();
+void ConnectOptimizationModel(const Model& model);
 // The Graph Results window and what works on its graph: the graph sets of the model file, the graph commands of
 // the file dialogs and the Output window's quick graph.
 void ConnectGraphWindows();
 // What the primary windows that exist tell the shell of themselves (selection, counts, graph drawn).
-void ConnectPrimaryWindowStates();
+void ConnectPrimaryWindowStates(const Model& model);
 // The Visual Report window: its surroundings in the main window and its place among the primary windows.
 void ConnectVisualReport();
 // The menu commands' windows: the spreadsheet change import.

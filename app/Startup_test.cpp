@@ -569,7 +569,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     Link<GroupFromSelection>::Scoped groups{Link<GroupFromSelection>::get()};
     StartUp::ConnectWorkspaceWindowParts();
     ASSERT_NE(Link<GroupFromSelection>::get(), nullptr);
-    const int16_t before = WORKMOD::WorkspaceState().GroupManager.NumGroups();
+    const int16_t before = WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups();
     platform::ui::TestScript script;
     script.onModal<NameForm>([](NameForm& prompt) {
         EXPECT_EQ(prompt.caption(), "New Group");
@@ -577,7 +577,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     });
     Link<GroupFromSelection>::get()->CreateGroupFromSelection();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), before);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), before);
 }
 
 // Outside a run the junctions read the pipes of the open model when they ask: pipes put into it later, and then the

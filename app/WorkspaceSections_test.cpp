@@ -61,9 +61,9 @@ std::map<int16_t, std::vector<std::string>> tagsOf(const CTagRegister& tags) {
 
 WorkspaceSnapshot snapshot() {
     WorkspaceSnapshot s;
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i) s.annotations.push_back(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->BuildData());
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++i) s.groups.push_back(WORKMOD::WorkspaceState().GroupManager.Group(i)->BuildData());
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(); ++i) s.bookmarks.emplace_back(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(i), WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(i));
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(); ++i) s.annotations.push_back(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(i)->BuildData());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(); ++i) s.groups.push_back(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(i)->BuildData());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(); ++i) s.bookmarks.emplace_back(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(i), WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkObjType(i));
     s.jctTags = tagsOf(WORKMOD::WorkspaceState().JctTagRegister);
     s.pipeTags = tagsOf(WORKMOD::WorkspaceState().PipeTagRegister);
     return s;
@@ -94,7 +94,7 @@ protected:
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_);
     }
     void TearDown() override {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
@@ -104,7 +104,7 @@ protected:
     }
 
     void open(const fs::path& path) {
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         OpenModel().Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(model, testsupport::ShownRunSolver().get(), OpenModel().Document().ModelFilePath), 0);
         std::string scenario = model.Files().ScenarioManager->CurrentPathName();
@@ -135,21 +135,21 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 3);
     // Renumbering a bookmarked and grouped pipe in the base scenario carries the number everywhere.
     const int16_t oldNumber = model.PipeList().Pipes[1].Number();
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(oldNumber, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(model.JunctionList().Junctions[1]->Number(), 1);
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line"));
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(oldNumber);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(model.JunctionList().Junctions[2]->Number());
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Main, Line");
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(oldNumber, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(model.JunctionList().Junctions[1]->Number(), 1);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Main, Line"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(oldNumber);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(model.JunctionList().Junctions[2]->Number());
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Plant"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddSubGroup("Main, Line");
     const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(model, 500);
     ASSERT_EQ(newNumber, 500);
     model.PipeList().Pipes[1].Number(newNumber);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(1), newNumber);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->PipeTag(1), newNumber);
     EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(model, newNumber));
 
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.ShowText = note.ShowLine = true;
     note.Text = std::string("Compressor, station") + '\x14' + "north";
     note.X1 = 100;
@@ -158,7 +158,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     note.Y2 = 500;
     note.AnchorType = 2;
     note.AnchorObjTag = newNumber;
-    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& onlyInA = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     onlyInA.ShowInAllScenarios = false;
     onlyInA.AddScenario(base + "/Case A");
     onlyInA.ShowTextBox = true;
@@ -172,9 +172,9 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     EXPECT_NE(sections.find("[GROUPS]\r\nNumberOfGroups =2"), std::string::npos);
 
     // Another session: the same model read from the file.
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
-    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ClearAllBookmarks();
     open(model_);
     EXPECT_EQ(model.Files().ScenarioManager->NumScenarios(), 3);
     expectSame(snapshot(), written);
@@ -191,13 +191,13 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
 }
 
 TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);  // left over from another model
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Old");
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(1, 1);  // left over from another model
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Old");
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     open(model_);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 0);
     ASSERT_TRUE(DIALOG::WriteModelFile(model, nullptr, 0, true));
     const std::string text = testsupport::readWholeFile(model_);
     for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) EXPECT_EQ(text.find(heading), std::string::npos);
@@ -212,12 +212,12 @@ TEST_F(WorkspaceFileSections, DamagedSectionsWarnAndKeepWhatIsReadable) {
                     "NumberOfGroups =2\r\nGroup 2 =,2,5\r\n");
     folder_.write("network.svx", text);
     open(model_);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->X2, 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Group 1");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), 5);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->X2, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 0);
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->GroupName, "Group 1");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->PipeTag(1), 5);
     bool warned = false;
     for (const auto& m : answers_->messages) warned = warned || m.text.find("Annotation 2") != std::string::npos;
     for (const auto& t : answers_->loggedTexts) warned = warned || t.find("Annotation 2") != std::string::npos;

@@ -64,9 +64,9 @@ void buildModel(const Model& model, int pipes) {
     for (int s = 1; s <= kCatalogueSizes; ++s) PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(sizeName(s))).AddNewType("40");
     PipesState().NumPipeMaterials = 1;
 
-    Optimization::ClearOptimizationSets();
+    Optimization::ClearOptimizationSets(model);
     for (int r = 0; r < kRangeSets; ++r) {
-        Optimization::PipeSizeRangeSet& set = Optimization::OptimizationState().PipeSizeRanges.emplace_back();
+        Optimization::PipeSizeRangeSet& set = Optimization::OptimizationOf(model).PipeSizeRanges.emplace_back();
         set.RangeName = "Set " + std::to_string(r + 1);
         set.MaterialName = "Steel";
         set.CostDatabases = {Optimization::kAllCostDatabases};

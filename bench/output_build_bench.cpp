@@ -53,7 +53,7 @@ public:
     explicit TimedOutputShell(StartUp::BatchOutputShell& real) : real_(real) {}
     std::string ModelName(const Model& model) override { return real_.ModelName(model); }
     bool SaveModelAs(const Model& model) override { return real_.SaveModelAs(model); }
-    void PrepareModelForRun() override { real_.PrepareModelForRun(); }
+    void PrepareModelForRun(const Model& model) override { real_.PrepareModelForRun(model); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override {
         Timed t(spent.build);
         ++spent.builds;

@@ -352,8 +352,8 @@ private:
     const WorkspacePreferences& workspacePrefs() const;
     void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.
-    void recordAppliedGoalSeekRecords();
-    void applyGoalSeekRecords() const;
+    void recordAppliedGoalSeekRecords(const Model& model);
+    void applyGoalSeekRecords(const Model& model) const;
     bool isFullBuild(bool forceFullBuild, bool testDisconnected = true) const;
 
     friend class CScenarioManager;

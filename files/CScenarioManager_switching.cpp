@@ -90,7 +90,7 @@ std::string CScenario::LoadScenario(const Model& model, bool DoObjcts, bool reco
     // model they are the whole file again.
     releaseFullDataStrings();
     if (!failedStep.empty()) return failedStep;
-    if (ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get()) records->SetObjectIndices();
+    if (ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get()) records->SetObjectIndices(model);
     if (CheckCustomJunctions(model) != 0) return kUserCanceledScenarioLoading;
     if (CheckUndefinedFittingsAndLosses(model) != 0) return "User cancelled scenario loading.";
     if (CheckDatabaseFluids(model) == -1) return "User cancelled scenario loading.";

@@ -349,7 +349,7 @@ void CScenario::SetVQKSameAsParent(const Model& model, int16_t part) {
     };
     ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
     std::vector<int32_t> variables, goals;
-    if (records != nullptr) variables = records->AppliedVariableIDs(), goals = records->AppliedGoalIDs();
+    if (records != nullptr) variables = records->AppliedVariableIDs(model), goals = records->AppliedGoalIDs(model);
     if (doPart(1)) {
         variablesApplied_.CopyArrayFrom(ParentVqkVariablesApplied);
         variables = ids(ParentVqkVariablesApplied);
@@ -359,7 +359,7 @@ void CScenario::SetVQKSameAsParent(const Model& model, int16_t part) {
         goals = ids(ParentVqkGoalsApplied);
     }
     // The records the other part names keep their marks: they are handed back as they stood.
-    if (records != nullptr && (doPart(1) || doPart(2))) records->ApplyRecords(variables, goals);
+    if (records != nullptr && (doPart(1) || doPart(2))) records->ApplyRecords(model, variables, goals);
     if (doPart(3)) model.Files().VqkControl = ParentVqkControl;
 }
 

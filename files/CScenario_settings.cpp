@@ -224,7 +224,7 @@ void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
     // The picture the workspace shows, none when it could not be loaded; a batch run keeps what the file named.
     if (const auto* picture = FoundationState().BatchMode ? nullptr : Link<ScenarioBackgroundPicture>::get())
         BackgroundPicturePath = picture->ShownBackgroundPicture();
-    recordAppliedGoalSeekRecords();
+    recordAppliedGoalSeekRecords(model);
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);
     UpdateCurrentScenarioOutputData(false);
@@ -252,25 +252,25 @@ void CScenario::LoadSettingsIntoWorkingModel(const Model& model) const {
     files.OptimizationControl = ScenarioOptControl;
     files.CostSettings = ScenarioCostSettings;
     files.VqkControl = ScenarioVqkControl;
-    applyGoalSeekRecords();
+    applyGoalSeekRecords(model);
 }
 
-void CScenario::recordAppliedGoalSeekRecords() {
+void CScenario::recordAppliedGoalSeekRecords(const Model& model) {
     const ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
     if (records == nullptr) return;
     variablesApplied_.ClearAllElements();
     goalsApplied_.ClearAllElements();
-    for (int32_t id : records->AppliedVariableIDs()) variablesApplied_.AddElement(id, -1);
-    for (int32_t id : records->AppliedGoalIDs()) goalsApplied_.AddElement(id, -1);
+    for (int32_t id : records->AppliedVariableIDs(model)) variablesApplied_.AddElement(id, -1);
+    for (int32_t id : records->AppliedGoalIDs(model)) goalsApplied_.AddElement(id, -1);
 }
 
-void CScenario::applyGoalSeekRecords() const {
+void CScenario::applyGoalSeekRecords(const Model& model) const {
     ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
     if (records == nullptr) return;
     std::vector<int32_t> variables, goals;
     for (int16_t i = 1; i <= variablesApplied_.NumElements(); ++i) variables.push_back(variablesApplied_.Element(i));
     for (int16_t i = 1; i <= goalsApplied_.NumElements(); ++i) goals.push_back(goalsApplied_.Element(i));
-    records->ApplyRecords(variables, goals);
+    records->ApplyRecords(model, variables, goals);
 }
 
 // --- general settings ---

@@ -216,13 +216,13 @@ class MarkedRecords : public ScenarioGoalSeekRecords {
 public:
     std::map<int32_t, bool> variables{{10, true}, {20, false}, {30, true}};
     std::map<int32_t, bool> goals{{100, true}, {200, false}};
-    std::vector<int32_t> AppliedVariableIDs() const override { return applied(variables); }
-    std::vector<int32_t> AppliedGoalIDs() const override { return applied(goals); }
-    void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override {
+    std::vector<int32_t> AppliedVariableIDs(const Model&) const override { return applied(variables); }
+    std::vector<int32_t> AppliedGoalIDs(const Model&) const override { return applied(goals); }
+    void ApplyRecords(const Model&, const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override {
         mark(variables, variableIDs);
         mark(goals, goalIDs);
     }
-    void SetObjectIndices() override {}
+    void SetObjectIndices(const Model&) override {}
 
 private:
     static std::vector<int32_t> applied(const std::map<int32_t, bool>& records) {
@@ -263,23 +263,23 @@ protected:
 TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
     child.SetVQKSameAsParent(model, 1);
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{20, 40}));
-    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
+    EXPECT_EQ(records.AppliedVariableIDs(model), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{100}));
-    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{100}));
+    EXPECT_EQ(records.AppliedGoalIDs(model), (std::vector<int32_t>{100}));
     EXPECT_NE(model.Files().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
     child.SetVQKSameAsParent(model, 0);
-    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
+    EXPECT_EQ(records.AppliedVariableIDs(model), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{200}));
-    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{200}));
+    EXPECT_EQ(records.AppliedGoalIDs(model), (std::vector<int32_t>{200}));
     EXPECT_EQ(model.Files().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, SettingsPartLeavesTheAppliedMarks) {
     child.SetVQKSameAsParent(model, 3);
-    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{10, 30}));
+    EXPECT_EQ(records.AppliedVariableIDs(model), (std::vector<int32_t>{10, 30}));
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{10}));
     EXPECT_EQ(model.Files().VqkControl.Level, 3);
 }

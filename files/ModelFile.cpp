@@ -226,9 +226,9 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     // has some; the other sections are always written, empty until their owners fill them. Until those
     // owners exist, what the file held is written back as it was read.
     if (ModelWorkspaceSections* workspace = workspaceSections()) {
-        workspace->WriteAnnotations(file);
-        workspace->WriteBookmarks(file);
-        workspace->WriteGroups(file);
+        workspace->WriteAnnotations(model, file);
+        workspace->WriteBookmarks(model, file);
+        workspace->WriteGroups(model, file);
     } else {
         for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) writeKeptSection(file, heading);
     }
@@ -237,8 +237,8 @@ void writeBody(const Model& model, std::ostream& file, int16_t startingScenario,
     else
         writeKeptOrEmpty(file, "[GRAPH SETS]", "Number of Graph Sets=0\r\nRecentSet = None\r\n");
     if (ModelOptimizationSections* optimization = optimizationSections()) {
-        optimization->WriteGoalSeekData(file);
-        optimization->WriteOptimizationSections(file);
+        optimization->WriteGoalSeekData(model, file);
+        optimization->WriteOptimizationSections(model, file);
     } else {
         writeKeptOrEmpty(file, "[VQK DATA]", "");
         for (const char* heading : {"[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"}) writeKeptSection(file, heading);
@@ -321,11 +321,11 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
 
 }  // namespace
 
-void ForgetKeptSections() {
+void ForgetKeptSections(const Model& model) {
     kept() = {};
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
-    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
 }
 
 namespace {
@@ -505,10 +505,10 @@ namespace {
 
 // The annotations, bookmarks and groups, each read only when its heading is there; a reader's error text is
 // shown as a warning that defaults are used.
-void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace) {
+void readWorkspaceSections(const Model& model, std::istream& file, ModelWorkspaceSections& workspace) {
     const struct {
         const char* heading;
-        std::string (ModelWorkspaceSections::*read)();
+        std::string (ModelWorkspaceSections::*read)(const Model&);
     } sectionReaders[] = {{"[ANNOTATIONS]", &ModelWorkspaceSections::ReadAnnotations},
                           {"[GROUPS]", &ModelWorkspaceSections::ReadGroups},
                           {"[BOOKMARKS]", &ModelWorkspaceSections::ReadBookmarks}};
@@ -518,7 +518,7 @@ void readWorkspaceSections(std::istream& file, ModelWorkspaceSections& workspace
         if (found != READMOD::kSectionFound) continue;
         int32_t count = 0;
         READMOD::LoadFileSection(file, section.heading, count);
-        const std::string warning = (workspace.*section.read)();
+        const std::string warning = (workspace.*section.read)(model);
         if (!warning.empty()) WarnFileReadUsingDefaults(warning);
     }
 }
@@ -536,7 +536,7 @@ void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
 
 // The goal seek data (files of this program and Brisel's only) and the eight optimization sections, each read
 // only when its heading is there. A section that fails gives a warning naming its step.
-void readOptimizationSections(std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
+void readOptimizationSections(const Model& model, std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
                               std::string& failureStep) {
     if (goalSeek) {
         failureStep = "Reading VQK Data";
@@ -546,7 +546,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
         if (found == READMOD::kSectionFound) {
             int32_t count = 0;
             READMOD::LoadFileSection(file, "[VQK DATA]", count);
-            const std::string warning = owner.ReadGoalSeekData();
+            const std::string warning = owner.ReadGoalSeekData(model);
             if (!warning.empty()) WarnFileReadUsingDefaults(warning);
         }
     }
@@ -565,7 +565,7 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
         for (const char* heading : {step.lists, step.sets}) {
             int16_t found = READMOD::kSectionNotFound;
             READMOD::FindFileSection(file, heading, found);
-            if (found == READMOD::kSectionFound && !owner.ReadOptimizationSection(file, heading))
+            if (found == READMOD::kSectionFound && !owner.ReadOptimizationSection(model, file, heading))
                 WarnFileReadUsingDefaults(step.step);
         }
     }
@@ -573,9 +573,9 @@ void readOptimizationSections(std::istream& file, ModelOptimizationSections& own
 
 int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
     kept() = {};
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
     if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
-    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData();
+    if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
     loadedCurrentScenario() = false;
     choseSvxName() = false;
     const ModelFileHeader header = CheckModelFileHeader(file);
@@ -668,10 +668,10 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             WarnFileReadUsingDefaults("Can't find [Font Preferences] heading");
         }
     }
-    if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(file, *workspace);
+    if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(model, file, *workspace);
     if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
-        readOptimizationSections(file, *optimization, !sibling, failureStep);
+        readOptimizationSections(model, file, *optimization, !sibling, failureStep);
     // The sections of the owners above that are not registered are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
@@ -699,7 +699,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         }
         scenariosRead = true;
     }
-    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead();
+    if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead(model);
 
     failureStep = "Reading Raw Data References";
     status(failureStep);

@@ -63,43 +63,45 @@ public:
     }
 };
 
-// The model's annotations, bookmarks and groups, which the workspace owns beside the pipes and junctions. Each
-// writer writes its whole section (the blank separator line, the heading and the key lines) and nothing when the
-// model has none; each reader takes the section table loaded by the file code and returns the look-ups' error
-// text ("" when none). Without a registered implementation the sections are kept as read and written back.
+// The model's annotations, bookmarks and groups, a piece of the model that the workspace makes. Each writer writes
+// the handed model's whole section (the blank separator line, the heading and the key lines) and nothing when the
+// model has none; each reader fills the handed model's from the section table loaded by the file code and returns
+// the look-ups' error text ("" when none). Without a registered implementation the sections are kept as read and
+// written back.
 class ModelWorkspaceSections {
 public:
     virtual ~ModelWorkspaceSections() = default;
-    virtual void WriteAnnotations(std::ostream& file) = 0;
-    virtual void WriteBookmarks(std::ostream& file) = 0;
-    virtual void WriteGroups(std::ostream& file) = 0;
-    virtual std::string ReadAnnotations() = 0;
-    virtual std::string ReadBookmarks() = 0;
-    virtual std::string ReadGroups() = 0;
-    // A model file is about to be read, or a new model begins: no annotations, bookmarks or groups.
-    virtual void ClearWorkspaceSections() = 0;
-    // The scenarios of the file were read: the object numbers they use are known.
-    virtual void ScenariosRead() = 0;
+    virtual void WriteAnnotations(const Model& model, std::ostream& file) = 0;
+    virtual void WriteBookmarks(const Model& model, std::ostream& file) = 0;
+    virtual void WriteGroups(const Model& model, std::ostream& file) = 0;
+    virtual std::string ReadAnnotations(const Model& model) = 0;
+    virtual std::string ReadBookmarks(const Model& model) = 0;
+    virtual std::string ReadGroups(const Model& model) = 0;
+    // A model file is about to be read into the model, or it begins anew: no annotations, bookmarks or groups.
+    virtual void ClearWorkspaceSections(const Model& model) = 0;
+    // The scenarios of the file read into the model were read: the object numbers they use are known.
+    virtual void ScenariosRead(const Model& model) = 0;
 };
 
 // The goal seek data ("[VQK DATA]") and the optimization sets (range sets, component lists and constraint sets in
-// eight sections), which the design layer owns. Without a registered implementation the sections are kept as read
-// and written back, in their empty forms for a new model.
+// eight sections), pieces of the model that the design layer makes: each writer writes the handed model's, each
+// reader fills the handed model's. Without a registered implementation the sections are kept as read and written
+// back, in their empty forms for a new model.
 class ModelOptimizationSections {
 public:
     virtual ~ModelOptimizationSections() = default;
     // Each writer writes its sections whole: separators, headings and lines.
-    virtual void WriteGoalSeekData(std::ostream& file) = 0;
+    virtual void WriteGoalSeekData(const Model& model, std::ostream& file) = 0;
     // The range sets and the pipe constraint sets (each only when there are some), then the control valve,
     // compressor and junction lists, each followed by its constraint sets.
-    virtual void WriteOptimizationSections(std::ostream& file) = 0;
+    virtual void WriteOptimizationSections(const Model& model, std::ostream& file) = 0;
     // From the section table the file code loaded from "[VQK DATA]"; the error text, "" when none.
-    virtual std::string ReadGoalSeekData() = 0;
+    virtual std::string ReadGoalSeekData(const Model& model) = 0;
     // One of the eight sections, from just behind its heading (spelt as the file code spells it); the data the
     // section holds is replaced. False when the section could not be read.
-    virtual bool ReadOptimizationSection(std::istream& file, const std::string& heading) = 0;
-    // A model file is about to be read, or a new model begins: no goal-seek data and no optimization sets.
-    virtual void ClearOptimizationData() = 0;
+    virtual bool ReadOptimizationSection(const Model& model, std::istream& file, const std::string& heading) = 0;
+    // A model file is about to be read into the model, or it begins anew: no goal-seek data and no optimization sets.
+    virtual void ClearOptimizationData(const Model& model) = 0;
 };
 
 // The model's graph sets, which the graph layer owns. The writer writes the whole section (the blank separator
@@ -179,8 +181,8 @@ bool WriteModelFile(const Model& model, std::ostream* openFile, int16_t starting
 // Sections that no owner in this program reads (graph sets; annotations, bookmarks and groups while no
 // ModelWorkspaceSections, goal seek data and optimization sets while no ModelOptimizationSections, and the
 // preference sections while no ModelFileSections is registered) are kept as the reader found them and written
-// back in their place by WriteModelFile. A new model forgets them.
-void ForgetKeptSections();
+// back in their place by WriteModelFile. A new model forgets them, and its goal-seek data and optimization sets.
+void ForgetKeptSections(const Model& model);
 
 // Reads the model file at `path` into `model`, emptied by the caller; 0 loaded, -1 failed or refused. The reader
 // leaves the document alone: whoever opens the document names it, before the read, since the read keeps only the

@@ -30,7 +30,7 @@ bool isUntitled(const std::string& name) { return TextBasics::upperCased(TextBas
 // The document before goes whole; without a modelFileCommandsShell the managers this code owns are made here, so a headless open
 // starts clean.
 void resetModel(const Model& model) {
-    ForgetKeptSections();
+    ForgetKeptSections(model);
     ReplaceDocument(model.Document());
     if (ModelFileShell* s = modelFileCommandsShell()) {
         s->ResetModel(model);

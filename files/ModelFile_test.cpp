@@ -1064,7 +1064,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     EXPECT_EQ(written(), original);
 
     // A new model carries nothing of the model before it.
-    DIALOG::ForgetKeptSections();
+    DIALOG::ForgetKeptSections(model);
     const std::string fresh = written();
     EXPECT_EQ(fresh.find("[ANNOTATIONS]"), std::string::npos);
     EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = None\r\n"), std::string::npos);
@@ -1196,6 +1196,6 @@ TEST_F(ModelFileTest, GraphSetsOwnerWritesAndReadsItsSection) {
     EXPECT_NE(answers->lastMessage().find("Can't find variable name Graph Set #1 Data"), std::string::npos);
 
     // A new model forgets the sets.
-    DIALOG::ForgetKeptSections();
+    DIALOG::ForgetKeptSections(model);
     EXPECT_EQ(owner.recent, "None");
 }

@@ -21,6 +21,26 @@
 struct ResultsModelModuleState;
 using ScenarioOutputsHolder = std::unique_ptr<ResultsModelModuleState, void (*)(ResultsModelModuleState*)>;
 
+// A model's optimization sets and goal-seek data belong to the design layer, above the files: it makes them for the
+// pieces the first time they are asked (Optimization::OptimizationOf, GoalSeek::GoalSeekOf), with the means to
+// release them.
+namespace Optimization {
+struct OptimizationModelModuleState;
+}
+namespace GoalSeek {
+struct GoalSeekModelModuleState;
+}
+using OptimizationSetsHolder =
+    std::unique_ptr<Optimization::OptimizationModelModuleState, void (*)(Optimization::OptimizationModelModuleState*)>;
+using GoalSeekDataHolder = std::unique_ptr<GoalSeek::GoalSeekModelModuleState, void (*)(GoalSeek::GoalSeekModelModuleState*)>;
+
+// A model's annotations, bookmarks and groups belong to the workspace, above the files: it makes them for the pieces
+// the first time they are asked (WORKMOD::WorkspaceContentOf).
+namespace WORKMOD {
+struct WorkspaceModelModuleState;
+}
+using WorkspaceContentHolder = std::unique_ptr<WORKMOD::WorkspaceModelModuleState, void (*)(WORKMOD::WorkspaceModelModuleState*)>;
+
 struct ModelPieces {
     // The pieces link their raw-data manager to their own scenarios and junctions.
     ModelPieces();
@@ -42,6 +62,12 @@ struct ModelPieces {
     ChemLib::MixtureModuleState Mixture;
     // The scenario output lists the last output build made; none until the pieces' owner has them made.
     ScenarioOutputsHolder Results{nullptr, nullptr};
+    // The range sets, component lists and constraint sets; none until first asked.
+    OptimizationSetsHolder Optimization{nullptr, nullptr};
+    // The goal-seek variables, goals and tables; none until first asked.
+    GoalSeekDataHolder GoalSeek{nullptr, nullptr};
+    // The annotations, bookmarks and groups; none until first asked.
+    WorkspaceContentHolder Workspace{nullptr, nullptr};
     // The unit families with the model's own units.
     Units::UnitsModelModuleState Units;
     // What the raw-data manager made for these pieces reads: their scenario tree and junctions.

@@ -228,18 +228,19 @@ public:
     virtual bool VerifyCustomJunctions(const Model& model, const std::vector<int16_t>& jctIndexes) = 0;
 };
 
-// The goal seek variables and goals as the scenarios switch them on, by ID (the records themselves belong to the
-// goal seek model above this layer). Fallback: no records; nothing is recorded as applied and nothing is applied.
+// The goal seek variables and goals of the model handed as its scenarios switch them on, by ID (the records
+// themselves are the model's goal-seek data, a piece the goal seek layer above makes). Fallback: no records; nothing
+// is recorded as applied and nothing is applied.
 class ScenarioGoalSeekRecords {
 public:
     virtual ~ScenarioGoalSeekRecords() = default;
     // The IDs of the applied variables and goals, in list order.
-    virtual std::vector<int32_t> AppliedVariableIDs() const = 0;
-    virtual std::vector<int32_t> AppliedGoalIDs() const = 0;
+    virtual std::vector<int32_t> AppliedVariableIDs(const Model& model) const = 0;
+    virtual std::vector<int32_t> AppliedGoalIDs(const Model& model) const = 0;
     // Every record switched off, then those of the listed IDs switched on; IDs no record has are passed over.
-    virtual void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) = 0;
+    virtual void ApplyRecords(const Model& model, const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) = 0;
     // After a scenario's objects are loaded: the records' object positions and the workspace marks.
-    virtual void SetObjectIndices() = 0;
+    virtual void SetObjectIndices(const Model& model) = 0;
 };
 
 // The goal seek variables' and goals' entries in a scenario's stored results (the records belong to the goal seek

@@ -1075,13 +1075,13 @@ public:
     std::vector<int32_t> variables, goals;
     std::vector<int32_t> appliedVariables, appliedGoals;
     int indexCalls = 0;
-    std::vector<int32_t> AppliedVariableIDs() const override { return variables; }
-    std::vector<int32_t> AppliedGoalIDs() const override { return goals; }
-    void ApplyRecords(const std::vector<int32_t>& v, const std::vector<int32_t>& g) override {
+    std::vector<int32_t> AppliedVariableIDs(const Model&) const override { return variables; }
+    std::vector<int32_t> AppliedGoalIDs(const Model&) const override { return goals; }
+    void ApplyRecords(const Model&, const std::vector<int32_t>& v, const std::vector<int32_t>& g) override {
         appliedVariables = v;
         appliedGoals = g;
     }
-    void SetObjectIndices() override { ++indexCalls; }
+    void SetObjectIndices(const Model&) override { ++indexCalls; }
 };
 
 TEST_F(SettingsBlocks, AppliedGoalSeekRecordsAreRecordedAndGivenBackByID) {

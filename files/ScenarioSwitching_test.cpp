@@ -361,13 +361,13 @@ class SwitchedGoalSeek : public ScenarioGoalSeekRecords {
 public:
     std::vector<int32_t> applied;
     std::vector<std::string> calls;
-    std::vector<int32_t> AppliedVariableIDs() const override { return applied; }
-    std::vector<int32_t> AppliedGoalIDs() const override { return {}; }
-    void ApplyRecords(const std::vector<int32_t>& variables, const std::vector<int32_t>&) override {
+    std::vector<int32_t> AppliedVariableIDs(const Model&) const override { return applied; }
+    std::vector<int32_t> AppliedGoalIDs(const Model&) const override { return {}; }
+    void ApplyRecords(const Model&, const std::vector<int32_t>& variables, const std::vector<int32_t>&) override {
         applied = variables;
         calls.push_back("apply " + std::to_string(applied.size()));
     }
-    void SetObjectIndices() override { calls.push_back("indices"); }
+    void SetObjectIndices(const Model&) override { calls.push_back("indices"); }
 };
 
 TEST_F(SwitchingTest, EachScenarioKeepsItsOwnAppliedGoalSeekRecords) {

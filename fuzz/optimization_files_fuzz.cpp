@@ -39,19 +39,19 @@ void constraintSets(std::istream& file, int16_t setType) {
 }
 
 void rangeSetsAndLists(std::istream& file, int which) {
-    Optimization::ClearOptimizationSets();
+    Optimization::ClearOptimizationSets(model);
     switch (which) {
-        case 0: Optimization::ReadPipeSizeRangesSection(file); break;
+        case 0: Optimization::ReadPipeSizeRangesSection(model, file); break;
         case 1: Optimization::ReadControlValveListsSection(OpenModel(), file); break;
         case 2: Optimization::ReadCompressorListsSection(OpenModel(), file); break;
         default: Optimization::ReadJunctionListsSection(OpenModel(), file); break;
     }
     std::ostringstream written;
-    Optimization::WritePipeSizeRangesSection(written, 1, Optimization::NumPipeSizeRanges(), 0, 0);
-    Optimization::WriteControlValveListsSection(written);
-    Optimization::WriteCompressorListsSection(written);
-    Optimization::WriteJunctionListsSection(written);
-    Optimization::ClearOptimizationSets();
+    Optimization::WritePipeSizeRangesSection(model, written, 1, Optimization::NumPipeSizeRanges(model), 0, 0);
+    Optimization::WriteControlValveListsSection(model, written);
+    Optimization::WriteCompressorListsSection(model, written);
+    Optimization::WriteJunctionListsSection(model, written);
+    Optimization::ClearOptimizationSets(model);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void rangeSetsAndLists(std::istream& file, int which) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
-        Optimization::InitializeConstraintManagers();
+        Optimization::InitializeConstraintManagers(model);
         return true;
     }();
     (void)ready;

@@ -28,25 +28,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Model model = OpenModel();
 
     load(text, "[ANNOTATIONS]");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ReadAllAnnotations(model, error);
     std::ostringstream annotations;
-    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(annotations);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.SaveAllAnnotations(annotations);
     load(annotations.str(), "[ANNOTATIONS]");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ReadAllAnnotations(model, error);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
 
     load(text, "[GROUPS]");
-    WORKMOD::WorkspaceState().GroupManager.ReadAllGroups(error);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ReadAllGroups(error);
     std::ostringstream groups;
-    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(groups);
-    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 1, true, true);
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.SaveAllGroups(groups);
+    if (WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups() > 0) WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 1, 1, true, true);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearAllGroups();
 
     load(text, "[BOOKMARKS]");
-    WORKMOD::WorkspaceState().Bookmarks.ReadAllBookmarks(error);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ReadAllBookmarks(error);
     std::ostringstream bookmarks;
-    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(bookmarks);
-    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.SaveAllBookmarks(bookmarks);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ClearAllBookmarks();
 
     // The records alone, as the clipboard text and the settings file hand them over.
     CAnnotation annotation;

@@ -191,7 +191,7 @@ protected:
     // n annotations with text and a line, each given a workspace control, the number in its text.
     void make(int16_t n) {
         for (int16_t i = 1; i <= n; ++i) {
-            CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+            CAnnotation& a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
             a.ShowText = a.ShowLine = true;
             a.Text = std::to_string(i);
             a.X1 = 100.0f * i;
@@ -201,83 +201,83 @@ protected:
             a.LineX1 = 1000.0f * i;
             a.LineX2 = a.LineX1 + 500;
             a.LineY1 = a.LineY2 = 2000;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 1, i);
+            WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateVSDrawObj(model, 1, i);
         }
     }
 };
 
 TEST_F(AnnotationManager, DeletingTheSecondOfFiveMovesTheLastIntoItsSlotAndControl) {
     make(5);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 5);
-    const int16_t controlOfSecond = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ImageIndex(1);
-    WORKMOD::AddAnnotationToSelection(2);
-    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(2, 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "5");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ImageIndex(1), controlOfSecond);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumWorkspaceImages, 5);
+    const int16_t controlOfSecond = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->ImageIndex(1);
+    WORKMOD::AddAnnotationToSelection(model, 2);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(2, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 4);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->Text, "5");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->ImageIndex(1), controlOfSecond);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumWorkspaceImages, 4);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 0);
     EXPECT_TRUE(actions.has("redraw -1 4 2 deselected"));
     // Only the controls: the annotation stays.
-    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(1, -1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->ImageIndex(1), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 3);
-    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(9, 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(1, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 4);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1)->ImageIndex(1), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumWorkspaceImages, 3);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(9, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 4);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ClearAllAnnotations();
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumWorkspaceImages, 0);
 }
 
 TEST_F(AnnotationManager, ControlsGoOnlyToAnnotationsShownOnThatWindow) {
-    CAnnotation& report = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& report = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     report.OwnerForm = 2;
     report.ShowText = true;
-    CAnnotation& noReport = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& noReport = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     noReport.ShowOnVR = false;
     noReport.ShowText = true;
-    CAnnotation& anchored = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& anchored = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     anchored.ShowText = true;
     anchored.AnchorType = 1;
     anchored.AnchorObjTag = 3;  // not in the current scenario
     for (int16_t n = 1; n <= 3; ++n) {
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 1, n);
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model, 2, n);
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateVSDrawObj(model, 1, n);
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateVSDrawObj(model, 2, n);
     }
     EXPECT_EQ(report.ImageIndex(1), 0);
     EXPECT_EQ(report.ImageIndex(2), 1);
     EXPECT_EQ(noReport.ImageIndex(1), 1);
     EXPECT_EQ(noReport.ImageIndex(2), 0);
     EXPECT_EQ(anchored.ImageIndex(1), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationNumber(2, 1), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.FindAnnotationNumber(2, 1), 1);
 }
 
 TEST_F(AnnotationManager, TheHitTestFindsShownLinesOnly) {
     make(3);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2200), 0);  // beyond 8 pixels
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2200), 0);  // beyond 8 pixels
     // An annotation the current scenario does not show cannot be hit there.
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ShowInAllScenarios = false;
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario(kBase + "/Elsewhere");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 2, 1200, 2000), 0);  // a workspace line on the report
-    WORKMOD::WorkspaceState().AnnotateMgr.DoAnnotationDoubleClick(model, 1, 1200, 2000);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->ShowInAllScenarios = false;
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->AddScenario(kBase + "/Elsewhere");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.FindAnnotationClick(model, 1, 2200, 2030), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.FindAnnotationClick(model, 2, 1200, 2000), 0);  // a workspace line on the report
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.DoAnnotationDoubleClick(model, 1, 1200, 2000);
     EXPECT_TRUE(actions.has("edit annotation 1"));
     EXPECT_TRUE(actions.has("redraw 0 0 0 status"));
 }
 
 TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     make(1);
-    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, -5000, 100);
+    CAnnotation& a = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.MoveAnnotation(model, 1, -5000, 100);
     EXPECT_FLOAT_EQ(a.X1, 0);  // past the origin: the leftmost coordinate at 0, the width kept
     EXPECT_FLOAT_EQ(a.X2, 50);
     EXPECT_FLOAT_EQ(a.Y1, 100);
     EXPECT_FLOAT_EQ(a.LineX1, 0);
     EXPECT_FLOAT_EQ(a.LineX2, 500);
     a.LineClicked = true;  // a drag from the line moves the line alone
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 300, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.MoveAnnotation(model, 1, 300, 0);
     EXPECT_FLOAT_EQ(a.X1, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
     // Anchored to a selected junction, it moves with the junction instead.
@@ -285,67 +285,67 @@ TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     jct(j).Selected = true;
     a.AnchorType = 1;
     a.AnchorObjTag = 8;
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
 }
 
 TEST_F(AnnotationManager, ScalingMirroringAndShifting) {
     make(1);
-    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);  // box 100..150, line 1000..1500
-    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 0, true, false, 2, 9, 0, 0);
+    CAnnotation& a = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1);  // box 100..150, line 1000..1500
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, 1, 0, true, false, 2, 9, 0, 0);
     EXPECT_FLOAT_EQ(a.X1, 200);
     EXPECT_FLOAT_EQ(a.X2, 300);
     EXPECT_FLOAT_EQ(a.LineX2, 3000);
     EXPECT_FLOAT_EQ(a.Y2, 50);  // vertical not asked for
-    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 1, true, false, 1000, 0, 0, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, 1, 1, true, false, 1000, 0, 0, 0);
     EXPECT_FLOAT_EQ(a.X1, 1700);  // 2 x 1000 - 300: X1 stays the smaller
     EXPECT_FLOAT_EQ(a.X2, 1800);
     EXPECT_FLOAT_EQ(a.LineX1, 0);
-    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 2, false, true, 0, 0, 10, 25);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, 1, 2, false, true, 0, 0, 10, 25);
     EXPECT_FLOAT_EQ(a.Y1, 25);
     EXPECT_FLOAT_EQ(a.X1, 1700);
     // Without a control on that window nothing changes.
-    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(2, 1, 2, true, true, 0, 0, 10, 10);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(2, 1, 2, true, true, 0, 0, 10, 10);
     EXPECT_FLOAT_EQ(a.X1, 1700);
 }
 
 TEST_F(AnnotationManager, ScenarioChangesReachEveryAnnotation) {
     make(2);
     for (int16_t n = 1; n <= 2; ++n) {
-        WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->ShowInAllScenarios = false;
-        WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->AddScenario(kBase + "/A");
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n)->ShowInAllScenarios = false;
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n)->AddScenario(kBase + "/A");
     }
-    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(kBase + "/A", kBase + "/B");
-    WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(kBase + "/B", kBase + "/C");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ScenarioPathName(2), kBase + "/C");
-    WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(kBase + "/A");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->NumScenariosShown(), 1);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SetShownAnnotSameAsScenario(kBase + "/A", kBase + "/B");
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ChangeScenarioName(kBase + "/B", kBase + "/C");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->ScenarioPathName(2), kBase + "/C");
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.RemoveAllReferenceToScenario(kBase + "/A");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1)->NumScenariosShown(), 1);
 }
 
 TEST_F(AnnotationManager, TheSectionIsWrittenOnlyWithAnnotationsAndReadBackEqual) {
     std::ostringstream none;
-    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(none);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SaveAllAnnotations(none);
     EXPECT_EQ(none.str(), "");
     make(2);
     std::ostringstream file;
-    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(file);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SaveAllAnnotations(file);
     EXPECT_EQ(file.str().rfind(" \r\n[ANNOTATIONS]\r\nNumberOfAnnotations =2\r\nAnnotation 1 =1.0,1,0,0,-1,-1,0,", 0), 0u);
-    const std::string first = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData();
-    const std::string second = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData();
+    const std::string first = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1)->BuildData();
+    const std::string second = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->BuildData();
     loadAnnotationSection(file.str() + "[NEXT]\r\n");
     std::string error;
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ReadAllAnnotations(model, error);
     EXPECT_EQ(error, "");
-    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData(), first);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData(), second);
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1)->BuildData(), first);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->BuildData(), second);
     // A missing key is skipped and named; the later records are still read, numbered without gaps.
     loadAnnotationSection("[ANNOTATIONS]\r\nNumberOfAnnotations =3\r\nAnnotation 1 =" + first + "\r\nAnnotation 3 =" +
                           second + "\r\n[NEXT]\r\n");
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(model, error);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ReadAllAnnotations(model, error);
     EXPECT_NE(error.find("Annotation 2"), std::string::npos);
-    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "2");
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(2)->Text, "2");
 }
 
 // Annotations handed a model other than the one in use look there for their anchors and their scenario.
@@ -356,15 +356,15 @@ TEST_F(AnnotationsOfASecondModel, AnAnchoredAnnotationFollowsTheSelectionOfTheMo
     addJct(8, 100, 100);
     workspacetest::appendJct(junctions, 8, 100, 100);
     junctions.Junctions[1]->Selected = true;
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     a.LineX1 = 100;
     a.LineX2 = 600;
     a.AnchorType = 1;
     a.AnchorObjTag = 8;
     // With its anchor selected it moves with the anchor, not on its own.
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(held, 1, 700, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.MoveAnnotation(held, 1, 700, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 100);
-    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.MoveAnnotation(model, 1, 700, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 800);
     // Shown only in the scenario current in the second model.
     a.ShowInAllScenarios = false;
@@ -433,7 +433,7 @@ TEST_F(Annotations, ANewAnnotationTakesTheLabelFontAndWorkspaceColourOfItsModel)
     prefs.LabelFontBold = true;
     prefs.WorkspaceColor = 0x00C0FF;
     model.WorkspacePrefs() = WorkspacePreferences{};
-    const CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(other.model);
+    const CAnnotation& made = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(other.model);
     EXPECT_EQ(made.FontName, "Courier New");
     EXPECT_EQ(made.FontSize, 12);
     EXPECT_TRUE(made.FontBold);

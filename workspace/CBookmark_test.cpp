@@ -19,57 +19,57 @@ void loadBookmarkSection(const std::string& text) {
 }
 
 TEST_F(BookmarksAndPaths, ABookmarkIsKeptOncePerNumberAndKind) {
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(4, 2), 2);
-    WORKMOD::WorkspaceState().Bookmarks.ChangeBookmarkTag(4, 40, 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(2), 40);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 4);
-    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(1, 0);  // by position
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(1), 2);
-    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(40, 2);
-    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(5, 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 0);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(4, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.GetBookmarkIndex(4, 2), 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ChangeBookmarkTag(4, 40, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(2), 40);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(1), 4);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.RemoveBookmark(1, 0);  // by position
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkObjType(1), 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.RemoveBookmark(40, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.RemoveBookmark(5, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(1), 0);
 }
 
 TEST_F(BookmarksAndPaths, CyclingSkipsObjectsNotInTheModelAndSelectsTheNextOne) {
     addJct(1, 0, 0);
     const int16_t p = addPipe(2, {{0, 0}, {100, 0}});
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(1, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(2, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 2);
     EXPECT_TRUE(jct(1).Selected);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 3);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_FALSE(jct(1).Selected);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);  // past the missing one, round to the first
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, -1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);  // past the missing one, round to the first
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 3);
 }
 
 TEST_F(BookmarksAndPaths, CyclingOverAbsentObjectsOnlyDoesNothing) {
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(8, 2);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(9, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(8, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
-    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 0);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 0);
     // After clearing and adding two, the next command goes to the first.
     addJct(1, 0, 0);
     addJct(2, 0, 0);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 1);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(1, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(2, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(model, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 1);
 }
 
 TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
@@ -78,9 +78,9 @@ TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
     jct(j).Name("Feed tank");
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(3, kBase, 0);
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(3, kBase + "/Other", 0);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
-    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(3, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(3, 1);
+    const auto list = WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.FillBookmarkList(model);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].first, "J3\tFeed tank");
     EXPECT_EQ(list[0].second, 2);
@@ -88,12 +88,12 @@ TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
 
 TEST_F(BookmarksAndPaths, TheSectionIsWrittenOnlyWithBookmarksAndReadBack) {
     std::ostringstream none;
-    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(none);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.SaveAllBookmarks(none);
     EXPECT_EQ(none.str(), "");
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(12, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(5, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(12, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(5, 1);
     std::ostringstream file;
-    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(file);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.SaveAllBookmarks(file);
     EXPECT_EQ(file.str(), " \r\n[BOOKMARKS]\r\nNumberOfBookmarks =2\r\nBookmark 1 =12,2\r\nBookmark 2 =5,1\r\n");
     loadBookmarkSection(file.str() + "[NEXT]\r\n");
     CBookmark read;
@@ -156,19 +156,19 @@ TEST_F(BookmarksOfASecondModel, CyclingListingAndPathsFindTheObjectsOfTheModelHa
     pipes.Pipes[static_cast<size_t>(p)].LengthUnits("feet");
     pipes.Pipes[static_cast<size_t>(p)].AddLengthSegment(25.0f, 0.0f);
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(3, kBase, 0);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(2, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(3, 1);
 
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(held, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(held, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 1);
     EXPECT_TRUE(pipes.Pipes[static_cast<size_t>(p)].Selected);
-    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(held, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CycleBookmark(held, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.CurrentBookmark, 2);
     EXPECT_TRUE(junctions.Junctions[1]->Selected);
     EXPECT_FALSE(pipes.Pipes[static_cast<size_t>(p)].Selected);
     EXPECT_FALSE(jct(1).Selected);
 
-    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(held);
+    const auto list = WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.FillBookmarkList(held);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].first, "J3\tHeld tank");
 

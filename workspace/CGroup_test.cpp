@@ -20,17 +20,17 @@ void loadGroupSection(const std::string& text) {
 }
 
 TEST_F(Groups, ARecordListsSortedMembersAndSubgroups) {
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main Line"));
-    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Main Line"));
+    CGroup& group = *WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1);
     for (int16_t tag : {12, 3, 7}) group.AddPipe(tag);
     EXPECT_EQ(group.BuildData(), "Main Line,3,3,7,12,0,0");
-    WORKMOD::WorkspaceState().GroupManager.ClearChangeFlag();
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearChangeFlag();
     group.AddPipe(7);
     EXPECT_FALSE(group.Changed());  // a member already
     group.AddJct(5);
     group.AddSubGroup("Branch, east");
     EXPECT_TRUE(group.Changed());
-    EXPECT_TRUE(WORKMOD::WorkspaceState().GroupManager.Changed());
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Changed());
     EXPECT_EQ(group.BuildData(), "Main Line,3,3,7,12,1,5,1,Branch\x15 east");
     CGroup copy;
     copy.ParseData("  Copy\x15 one ,3,9,2,9,2,4,4,2,Sub,Sub");
@@ -62,78 +62,78 @@ TEST_F(Groups, MembersAreRemovedByNumberOrByPosition) {
 }
 
 TEST_F(Groups, NamesAreTrimmedUniqueAndRenamedEverywhere) {
-    EXPECT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("  Pumps  "));
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Pumps");
-    EXPECT_FALSE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
-    EXPECT_FALSE(WORKMOD::WorkspaceState().GroupManager.AddGroup(""));
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Pumps");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Pumps", "Pumps"), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Nothing", "Other"), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Pumps", "  Fans "), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Fans");  // trimmed as a new name would be
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->SubGroupName(1), "Fans");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Plant", "Fans  "), 1);
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("  Pumps  "));
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->GroupName, "Pumps");
+    EXPECT_FALSE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Pumps"));
+    EXPECT_FALSE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup(""));
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Plant"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddSubGroup("Pumps");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.RenameGroup("Pumps", "Pumps"), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.RenameGroup("Nothing", "Other"), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.RenameGroup("Pumps", "  Fans "), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->GroupName, "Fans");  // trimmed as a new name would be
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->SubGroupName(1), "Fans");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.RenameGroup("Plant", "Fans  "), 1);
     // Deleting removes the group from every subgroup list and renumbers the later groups.
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Last"));
-    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Fans");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->GroupName, "Last");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Last"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.DeleteGroup("Fans");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->GroupName, "Last");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(Groups, MembershipFollowsSubgroupsAndSurvivesCycles) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("B");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("B");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("A");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(6);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 6, true, true), -1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 6, false, true), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 2, true, true), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 99, true, true), 0);  // in neither: the cycle ends
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 2, 6, true, true), 0);   // a pipe of that number is not
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(0, 1, 6, true, true), 0);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("B");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddSubGroup("B");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddSubGroup("A");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(6);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 1, 6, true, true), -1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 1, 6, false, true), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 1, 2, true, true), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 1, 99, true, true), 0);  // in neither: the cycle ends
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(1, 2, 6, true, true), 0);   // a pipe of that number is not
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetObjIndexInGroup(0, 1, 6, true, true), 0);
 }
 
 TEST_F(Groups, TheComboListsQualifyingGroups) {
     addJct(1, 0, 0, 0);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("P");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("J");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(1);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("M");
-    WORKMOD::WorkspaceState().GroupManager.Group(3)->AddPipe(3);
-    WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(1);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("S");
-    WORKMOD::WorkspaceState().GroupManager.Group(4)->AddSubGroup("P");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 2, 0, 0, true), "None|P");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 0, 0, false), "J");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 0, 0, 0, false), "P|J|M");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 1, 0, false), "J");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 2, 0, false), "");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model, 1, 0, 7, false), "");  // junction 1 is of another type
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("P");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("J");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("M");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(3)->AddPipe(3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(3)->AddJct(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("S");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(4)->AddSubGroup("P");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 2, 0, 0, true), "None|P");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 1, 0, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 0, 0, 0, false), "P|J|M");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 1, 1, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 1, 2, 0, false), "");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupComboString(model, 1, 0, 7, false), "");  // junction 1 is of another type
     std::vector<bool> selected;
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(4, &selected), (std::vector<std::string>{"P", "J", "M"}));
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.FillGroupNameList(4, &selected), (std::vector<std::string>{"P", "J", "M"}));
     EXPECT_EQ(selected, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Groups, RenumberingAMemberRenumbersItInEveryGroup) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("B");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(5);
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(5);
-    WORKMOD::WorkspaceState().GroupManager.ChangeObjTag(2, 5, 50);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), 50);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->JctTag(1), 5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("B");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ChangeObjTag(2, 5, 50);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->PipeTag(1), 50);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->JctTag(1), 5);
 }
 
 TEST_F(Groups, IndexesAndTheBoundingBoxComeFromTheNumbers) {
     addJct(4, 1000, 2000);
     addPipe(9, {{500, 100}, {3000, 2600}});
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
-    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("G");
+    CGroup& group = *WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1);
     group.AddJct(4);
     group.AddPipe(9);
     group.AddPipe(77);
@@ -155,15 +155,15 @@ TEST_F(Groups, IndexesAndTheBoundingBoxComeFromTheNumbers) {
 
 TEST_F(Groups, TheSectionIsWrittenOnlyWithGroupsAndReadBackEqual) {
     std::ostringstream none;
-    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(none);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.SaveAllGroups(none);
     EXPECT_EQ(none.str(), "");
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Sub");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(8);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("Sub");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Main, Line");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Sub");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(8);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddSubGroup("Sub");
     std::ostringstream file;
-    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(file);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.SaveAllGroups(file);
     EXPECT_EQ(file.str(), " \r\n[GROUPS]\r\nNumberOfGroups =2\r\nGroup 1 =Main\x15 Line,1,3,0,1,Sub\r\nGroup 2 =Sub,0,1,8,0\r\n");
     loadGroupSection(file.str() + "[NEXT]\r\n");
     CGroupManager read;
@@ -172,8 +172,8 @@ TEST_F(Groups, TheSectionIsWrittenOnlyWithGroupsAndReadBackEqual) {
     EXPECT_EQ(error, "");
     ASSERT_EQ(read.NumGroups(), 2);
     EXPECT_EQ(read.Group(1)->GroupName, "Main, Line");
-    EXPECT_EQ(read.Group(1)->BuildData(), WORKMOD::WorkspaceState().GroupManager.Group(1)->BuildData());
-    EXPECT_EQ(read.Group(2)->BuildData(), WORKMOD::WorkspaceState().GroupManager.Group(2)->BuildData());
+    EXPECT_EQ(read.Group(1)->BuildData(), WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->BuildData());
+    EXPECT_EQ(read.Group(2)->BuildData(), WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->BuildData());
 }
 
 TEST_F(Groups, ADamagedSectionKeepsEveryReadableGroup) {
@@ -198,12 +198,12 @@ TEST_F(Groups, ADamagedSectionKeepsEveryReadableGroup) {
 }
 
 TEST_F(Groups, ACopyTakesEveryGroupsRecord) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(2);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("B");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddSubGroup("B");
     CGroupManager copy;
     copy.AddGroup("Old");
-    copy.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
+    copy.CopyMeFrom(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager);
     ASSERT_EQ(copy.NumGroups(), 1);
     EXPECT_EQ(copy.Group(1)->BuildData(), "A,1,2,0,1,B");
 }
@@ -218,8 +218,8 @@ TEST_F(GroupsOfASecondModel, MembersTypesAndBoxComeFromTheModelHanded) {
     junctions.Junctions[1]->JctType = 7;
     workspacetest::appendPipe(pipes, 1, {{0, 0}, {10, 10}});
     workspacetest::appendPipe(pipes, 9, {{700, 300}, {3500, 2900}});
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
-    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
+    WORKMOD::WorkspaceContentOf(held).GroupManager.AddGroup("G");
+    CGroup& group = *WORKMOD::WorkspaceContentOf(held).GroupManager.Group(1);
     group.AddJct(4);
     group.AddPipe(9);
     group.FindExtremeLocations(held);
@@ -228,8 +228,8 @@ TEST_F(GroupsOfASecondModel, MembersTypesAndBoxComeFromTheModelHanded) {
     // The pipe's ends bound the junction's icon square, (1000, 2000) to (1480, 2480).
     const std::array<float, 4> box{group.FarthestOnLeft, group.FarthestOnRight, group.FarthestOnTop, group.FarthestOnBottom};
     EXPECT_EQ(box, (std::array<float, 4>{700, 3500, 300, 2900}));
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 7, false), "G");
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(held, 0, 0, 3, false), "");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(held).GroupManager.GetGroupComboString(held, 0, 0, 7, false), "G");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(held).GroupManager.GetGroupComboString(held, 0, 0, 3, false), "");
 }
 
 }  // namespace

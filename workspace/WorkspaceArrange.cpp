@@ -181,7 +181,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
                 if (scaleHoriz) cx = SnapToGridX(model, cx * scaleFactor, 0);
             });
         for (int16_t i = 1; i <= numAnnotations; ++i)
-            WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 0, scaleHoriz, scaleVert,
+            WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 0, scaleHoriz, scaleVert,
                                            scaleFactor, scaleFactor, 0, 0);
     } else {
         const float cx = x1 + (x2 - x1) / 2, cy = y1 + (y2 - y1) / 2;
@@ -191,7 +191,7 @@ int16_t ScaleOrFlipObjects(const Model& model, int16_t action, bool scaleHoriz, 
         };
         moveListed(model, pipeList, numPipes, jctList, numJcts, flip, flip);
         for (int16_t i = 1; i <= numAnnotations; ++i)
-            WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 1, scaleHoriz, scaleVert, cx, cy, 0,
+            WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 1, scaleHoriz, scaleVert, cx, cy, 0,
                                            0);
     }
     afterGeometryChange();
@@ -220,7 +220,7 @@ int16_t MoveObjectsBy(const Model& model, float hMovement, float vMovement, cons
     };
     moveListed(model, pipeList, numPipes, jctList, numJcts, shift, shift);
     for (int16_t i = 1; i <= numAnnotations; ++i)
-        WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 2, true, true, 0, 0, hMovement,
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 2, true, true, 0, 0, hMovement,
                                        vMovement);
     afterGeometryChange();
     return -1;

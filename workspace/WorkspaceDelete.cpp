@@ -122,8 +122,8 @@ void DeleteSelection(const Model& model) {
                 } else if (item.kind == 2) {
                     const int16_t index = PipeIndexByNumberIn(model.PipeList(), item.id);
                     if (index > 0 && RemovePipe(model, index)) statusChanged = true;
-                } else if (item.id >= 1 && item.id <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) {
-                    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
+                } else if (item.id >= 1 && item.id <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations()) {
+                    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
                 }
             }
         } catch (const std::bad_alloc&) {

@@ -155,7 +155,7 @@ public:
         }
         const int annotations = count("NumberOfAnnotations");
         for (int k = 0; k < annotations; ++k) {
-            CAnnotation& added = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+            CAnnotation& added = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(OpenModel());
             added.ParseData(lines[at++]);
             added.Selected = true;
         }
@@ -259,8 +259,8 @@ protected:
         std::vector<std::string> records;
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
-        for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
-            records.push_back("A" + WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)->BuildData());
+        for (int16_t a = 1; a <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++a)
+            records.push_back("A" + WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(a)->BuildData());
         std::sort(records.begin(), records.end());
         return records;
     }

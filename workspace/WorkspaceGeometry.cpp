@@ -169,7 +169,7 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
 namespace {
 
 int32_t zoomToFit(const Model& model, int16_t mode, float availableWidth, float availableHeight) {
-    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
+    if (model.PipeList().NumPipes == 0 && model.JunctionList().NumJcts == 0 && WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations() == 0) return 100;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     BuildPipeIndexList(model, mode, pipes, numPipes, false);
@@ -271,7 +271,7 @@ void GetObjectsExtents(const Model& model, const std::vector<int16_t>& pipeList,
     if (kinds == 4 || kinds == 13) {
         const std::string path = CurrentScenarioPath(model);
         for (int16_t i = 1; i <= numAnnotations; ++i) {
-            const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
+            const CAnnotation* a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
             if (!a) continue;
             if (!a->IsAnnotationInScenario(visibility == 2 ? 2 : 1, path)) continue;
             if (a->ShowText || a->ShowTextBox) {

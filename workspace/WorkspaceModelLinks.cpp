@@ -79,27 +79,27 @@ int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
 }
 
 int16_t WorkspaceModelLinks::GroupNumSubGroups(int16_t group) const {
-    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.Group(group);
     return g ? g->NumSubGroups() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupNumPipes(int16_t group) const {
-    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.Group(group);
     return g ? g->NumPipes() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupNumJcts(int16_t group) const {
-    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.Group(group);
     return g ? g->NumJcts() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupPipeTag(int16_t group, int16_t j) const {
-    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.Group(group);
     return g ? g->PipeTag(j) : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
-    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.Group(group);
     return g ? g->JctTag(j) : int16_t{0};
 }
 
@@ -153,11 +153,11 @@ void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_
 // --- bookmarks and groups ---
 
 void WorkspaceModelLinks::ChangeBookmarkTag(int16_t oldTag, int16_t newTag, ModelObjectType type) {
-    WORKMOD::WorkspaceState().Bookmarks.ChangeBookmarkTag(oldTag, newTag, static_cast<int16_t>(type));
+    WORKMOD::WorkspaceContentOf(LinkedModel()).Bookmarks.ChangeBookmarkTag(oldTag, newTag, static_cast<int16_t>(type));
 }
 
 void WorkspaceModelLinks::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    WORKMOD::WorkspaceState().GroupManager.ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
+    WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
 // --- PipeWorkspace ---
@@ -301,11 +301,11 @@ std::vector<int16_t> WorkspaceModelLinks::SelectedIndexes(int16_t objectKind) co
 // --- JctGroupManager ---
 
 int16_t WorkspaceModelLinks::GetGroupNameIndex(const std::string& groupName) const {
-    return WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(groupName);
+    return WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.GetGroupNameIndex(groupName);
 }
 
 int16_t WorkspaceModelLinks::GetObjIndexInGroup(int16_t groupIndex, int16_t jctNumber, bool searchSubgroups) const {
-    return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(groupIndex, 1, jctNumber, searchSubgroups, true);
+    return WORKMOD::WorkspaceContentOf(LinkedModel()).GroupManager.GetObjIndexInGroup(groupIndex, 1, jctNumber, searchSubgroups, true);
 }
 
 // --- ScenarioWorkspaceLink ---
@@ -314,21 +314,21 @@ void WorkspaceModelLinks::RemoveAllTagsForScenario(const std::string& path) {
     WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.RemoveAllTagsForScenario(path);
     WORKMOD::WorkspaceState().PipeTagRegister.RemoveAllTagsForScenario(path);
-    WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(path);
+    WORKMOD::WorkspaceContentOf(LinkedModel()).AnnotateMgr.RemoveAllReferenceToScenario(path);
 }
 
 void WorkspaceModelLinks::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
     WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.ChangeScenarioName(oldPath, newPath);
     WORKMOD::WorkspaceState().PipeTagRegister.ChangeScenarioName(oldPath, newPath);
-    WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(oldPath, newPath);
+    WORKMOD::WorkspaceContentOf(LinkedModel()).AnnotateMgr.ChangeScenarioName(oldPath, newPath);
 }
 
 void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, const std::string& toPath) {
     WORKMOD::KeepTagRegistersWithScenarioManager(LinkedModel());
     WORKMOD::WorkspaceState().JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
     WORKMOD::WorkspaceState().PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
-    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
+    WORKMOD::WorkspaceContentOf(LinkedModel()).AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
 }
 
 void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
@@ -355,36 +355,47 @@ void WorkspaceModelLinks::ResetWorkspaceState() { WORKMOD::ClearSelectionState()
 
 // --- the model file's sections ---
 
-void WorkspaceModelLinks::WriteAnnotations(std::ostream& file) { WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(file); }
-void WorkspaceModelLinks::WriteBookmarks(std::ostream& file) { WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(file); }
-void WorkspaceModelLinks::WriteGroups(std::ostream& file) { WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(file); }
+void WorkspaceModelLinks::WriteAnnotations(const Model& model, std::ostream& file) {
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SaveAllAnnotations(file);
+}
+void WorkspaceModelLinks::WriteBookmarks(const Model& model, std::ostream& file) {
+    WORKMOD::WorkspaceContentOf(model).Bookmarks.SaveAllBookmarks(file);
+}
+void WorkspaceModelLinks::WriteGroups(const Model& model, std::ostream& file) {
+    WORKMOD::WorkspaceContentOf(model).GroupManager.SaveAllGroups(file);
+}
 
-std::string WorkspaceModelLinks::ReadAnnotations() {
+std::string WorkspaceModelLinks::ReadAnnotations(const Model& model) {
     std::string error;
-    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(LinkedModel(), error);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ReadAllAnnotations(model, error);
     return error;
 }
 
-std::string WorkspaceModelLinks::ReadBookmarks() {
+std::string WorkspaceModelLinks::ReadBookmarks(const Model& model) {
     std::string error;
-    WORKMOD::WorkspaceState().Bookmarks.ReadAllBookmarks(error);
+    WORKMOD::WorkspaceContentOf(model).Bookmarks.ReadAllBookmarks(error);
     return error;
 }
 
-std::string WorkspaceModelLinks::ReadGroups() {
+std::string WorkspaceModelLinks::ReadGroups(const Model& model) {
     std::string error;
-    WORKMOD::WorkspaceState().GroupManager.ReadAllGroups(error);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ReadAllGroups(error);
     return error;
 }
 
-void WorkspaceModelLinks::ClearWorkspaceSections() {
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
-    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
-    WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+// The selection and the tag registers are the shown model's: a model read beside it leaves them alone.
+void WorkspaceModelLinks::ClearWorkspaceSections(const Model& model) {
+    WORKMOD::WorkspaceModelModuleState& content = WORKMOD::WorkspaceContentOf(model);
+    content.AnnotateMgr.ClearAllAnnotations();
+    content.Bookmarks.ClearAllBookmarks();
+    content.Bookmarks.CurrentBookmark = 0;
+    content.GroupManager.ClearAllGroups();
+    if (!(model == LinkedModel())) return;
     WORKMOD::ClearSelectionState();
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
-void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(LinkedModel()); }
+void WorkspaceModelLinks::ScenariosRead(const Model& model) {
+    if (model == LinkedModel()) WORKMOD::RebuildTagRegisters(model);
+}

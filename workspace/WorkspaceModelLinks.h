@@ -114,14 +114,14 @@ public:
     void ResetWorkspaceState() override;
 
     // DIALOG::ModelWorkspaceSections
-    void WriteAnnotations(std::ostream& file) override;
-    void WriteBookmarks(std::ostream& file) override;
-    void WriteGroups(std::ostream& file) override;
-    std::string ReadAnnotations() override;
-    std::string ReadBookmarks() override;
-    std::string ReadGroups() override;
-    void ClearWorkspaceSections() override;
-    void ScenariosRead() override;
+    void WriteAnnotations(const Model& model, std::ostream& file) override;
+    void WriteBookmarks(const Model& model, std::ostream& file) override;
+    void WriteGroups(const Model& model, std::ostream& file) override;
+    std::string ReadAnnotations(const Model& model) override;
+    std::string ReadBookmarks(const Model& model) override;
+    std::string ReadGroups(const Model& model) override;
+    void ClearWorkspaceSections(const Model& model) override;
+    void ScenariosRead(const Model& model) override;
 
 protected:
     // For the program's links, which answer whichever model is open when a pipe or a junction asks: the lower

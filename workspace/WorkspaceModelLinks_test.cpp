@@ -22,7 +22,7 @@ TEST_F(ModelLinks, ScenarioChangesReachBothRegistersAndTheAnnotations) {
     const std::string child = kBase + "/Case A";
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(1, kBase, 0);
     WORKMOD::WorkspaceState().PipeTagRegister.AddTag(2, kBase, 0);
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.ShowInAllScenarios = false;
     note.AddScenario(kBase);
     links.DuplicateScenarioTags(kBase, child);
@@ -54,27 +54,27 @@ TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
     model.Files().ScenarioManager->Scenario(1)->AddTagNameToList(2, 4, "Line", 0);
     model.Files().ScenarioManager->Scenario(child)->AddTagNameToList(2, 4, "Line", 0);
     model.Files().ScenarioManager->Scenario(child)->AddTagNameToList(1, 9, "Tank", 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 2);
-    links.ScenariosRead();
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(4, 2);
+    links.ScenariosRead(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 2);
     EXPECT_EQ(links.JctTags(), std::vector<int16_t>{9});
     EXPECT_TRUE(links.IsTagInCurrentScenario(2, 4));
     EXPECT_FALSE(links.IsTagInCurrentScenario(1, 9));
     // A new model read: nothing is left of the previous one.
-    links.ClearWorkspaceSections();
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    links.ClearWorkspaceSections(model);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed(), 0);
 }
 
 TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
     WorkspaceModelLinks links{model};
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(3, 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("G");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(3);
     links.ChangeBookmarkTag(3, 30, ModelObjectType::Junction);
     links.ChangeObjTag(ModelObjectType::Junction, 3, 30);
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 30);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->JctTag(1), 30);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.BookmarkTag(1), 30);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->JctTag(1), 30);
     EXPECT_EQ(links.GetGroupNameIndex(" G "), 1);
     EXPECT_EQ(links.GetObjIndexInGroup(1, 30, false), 1);
     const int16_t p = addPipe(5, {{0, 0}, {10, 0}});

@@ -122,7 +122,7 @@ void DeselectAllObjects(const Model& model, int16_t redraw);
 void SelectSingleObject(const Model& model, int16_t object, int16_t keep);
 void AddJctToSelection(const Model& model, int16_t jctIndex);
 void AddPipeToSelection(const Model& model, int16_t pipeIndex);
-void AddAnnotationToSelection(int16_t annotationNumber);
+void AddAnnotationToSelection(const Model& model, int16_t annotationNumber);
 void DeselectJct(const Model& model, int16_t jctIndex);
 void DeselectPipe(const Model& model, int16_t pipeIndex);
 void DeselectAnnotation(const Model& model, int16_t annotationNumber);

@@ -111,7 +111,7 @@ void NoteJctSelection(const Model& model, int16_t j) {
 }
 
 void NoteAnnotationSelection(const Model& model, int16_t a) {
-    CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
+    CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(a);
     if (!item->Selected) return;
     if (item->IsShownOnWorkspace(model)) {
         append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, a);
@@ -124,7 +124,7 @@ void BuildSelectionLists(const Model& model) {
     ClearSelectionLists();
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) NotePipeSelection(model, p);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) NoteJctSelection(model, j);
-    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(model, a);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(model, a);
 }
 
 void DeselectAllObjects(const Model& model, int16_t redraw) {
@@ -146,8 +146,8 @@ void DeselectAllObjects(const Model& model, int16_t redraw) {
             item->Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 1, j, false, true);
         }
-        for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
-            CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        for (int16_t n = 1; n <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++n) {
+            CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
             if (!item->Selected) continue;
             item->Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 4, n, false, true);
@@ -209,10 +209,10 @@ void AddPipeToSelection(const Model& model, int16_t pipeIndex) {
     append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
 }
 
-void AddAnnotationToSelection(int16_t annotationNumber) {
-    if (!WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber)) return;
+void AddAnnotationToSelection(const Model& model, int16_t annotationNumber) {
+    if (!WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(annotationNumber)) return;
     append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, annotationNumber);
-    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(1, annotationNumber);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SelectAnnotation(1, annotationNumber);
 }
 
 void DeselectJct(const Model& model, int16_t jctIndex) {
@@ -226,7 +226,7 @@ void DeselectPipe(const Model& model, int16_t pipeIndex) {
 }
 
 void DeselectAnnotation(const Model& model, int16_t annotationNumber) {
-    if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
+    if (CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
     BuildSelectionLists(model);
 }
 
@@ -261,7 +261,7 @@ void UpdateSelectionToolStates(const Model& model, int16_t kind, int16_t index, 
         locked = item->Locked;
         specialCondition = item->SpecialCondition();
     } else if (kind == 4) {
-        const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index);
+        const CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(index);
         if (!item) return;
         if (item->Locked) lock(true);
         else if (clear) lock(false);
@@ -283,8 +283,8 @@ void BuildPipeIndexList(const Model& model, int16_t mode, std::vector<int16_t>& 
     if (mode == 1) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) append(result, count, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     } else if (mode == 8) {
-        const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
-        if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
+        const int16_t g = WORKMOD::WorkspaceContentOf(model).GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = WORKMOD::WorkspaceContentOf(model).GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumPipes(); ++i) {
                 const int16_t index = PipeIndexByNumberIn(model.PipeList(), group->PipeTag(i));
                 if (index > 0) append(result, count, index);
@@ -321,8 +321,8 @@ void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& l
         return jctTypeFilter == 0 || model.JunctionList().Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
     };
     if (mode == 8) {
-        const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
-        if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
+        const int16_t g = WORKMOD::WorkspaceContentOf(model).GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = WORKMOD::WorkspaceContentOf(model).GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumJcts(); ++i) {
                 const int16_t index = JctIndexByNumberIn(model.JunctionList(), group->JctTag(i));
                 if (index > 0 && typeOk(index)) append(result, count, index);
@@ -354,7 +354,7 @@ void BuildJctIndexList(const Model& model, int16_t mode, std::vector<int16_t>& l
 
 void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int16_t>& list, int16_t& count) {
     count = 0;
-    const int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t n = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations();
     if (n == 0) return;
     std::vector<int16_t> result{0};
     switch (mode) {
@@ -366,11 +366,11 @@ void BuildAnnotationIndexList(const Model& model, int16_t mode, std::vector<int1
         break;
     case 5:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace(model)) append(result, count, i);
+            if (WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(i)->IsShownOnWorkspace(model)) append(result, count, i);
         break;
     case 6:
         for (int16_t i = 1; i <= n; ++i)
-            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR(model)) append(result, count, i);
+            if (WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(i)->IsShownOnVR(model)) append(result, count, i);
         break;
     default: return;
     }

@@ -20,8 +20,8 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
     jct(hidden).ShowOnWorkspace = 0;
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     jct(shown).Selected = jct(hidden).Selected = pipe(p).Selected = true;
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Selected = true;
-    CAnnotation& notShown = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).Selected = true;
+    CAnnotation& notShown = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     notShown.Selected = true;
     notShown.Hidden = true;
     WORKMOD::BuildSelectionLists(model);
@@ -120,11 +120,11 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
     addPipe(7, {{0, 0}, {100, 0}});
     addPipe(3, {{0, 0}, {100, 0}});
     addJct(4, 0, 0);
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Line"));
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(7);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(4);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(99);  // not in the model
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Line"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(7);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(4);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(99);  // not in the model
     std::vector<int16_t> list{0, 5, 5};
     int16_t count = 9;
     WORKMOD::BuildPipeIndexList(model, 8, list, count, false, std::string("Line"));
@@ -140,9 +140,9 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
 }
 
 TEST_F(Selection, AnnotationListsByMode) {
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Hidden = true;
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).OwnerForm = 2;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).Hidden = true;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).OwnerForm = 2;
     std::vector<int16_t> list;
     int16_t count = 0;
     WORKMOD::BuildAnnotationIndexList(model, 0, list, count);
@@ -151,10 +151,10 @@ TEST_F(Selection, AnnotationListsByMode) {
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1}));
     WORKMOD::BuildAnnotationIndexList(model, 6, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{1, 3}));
-    WORKMOD::AddAnnotationToSelection(3);
+    WORKMOD::AddAnnotationToSelection(OpenModel(), 3);
     WORKMOD::BuildAnnotationIndexList(model, 1, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3}));
-    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->Selected);
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(3)->Selected);
     WORKMOD::BuildAnnotationIndexList(model, 2, list, count);
     EXPECT_EQ(count, 0);
 }
@@ -249,9 +249,9 @@ TEST_F(SelectionOfASecondModel, ListsFlagsAndOrderAreThoseOfTheModelHanded) {
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3, 1}));  // 7 before 9
     WORKMOD::BuildJctIndexList(held, 0, list, count, true);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{2, 1}));  // 20 before 30
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Line"));
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(4);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(held).GroupManager.AddGroup("Line"));
+    WORKMOD::WorkspaceContentOf(held).GroupManager.Group(1)->AddPipe(4);
+    WORKMOD::WorkspaceContentOf(held).GroupManager.Group(1)->AddJct(20);
     WORKMOD::BuildPipeIndexList(held, 8, list, count, false, std::string("Line"));
     EXPECT_EQ(entries(list, count), std::vector<int16_t>{2});
     WORKMOD::BuildJctIndexList(held, 8, list, count, false, std::string("Line"));

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "files/Model.h"
+#include "files/ModelPieces.h"
+
 namespace WORKMOD {
 
 namespace {
@@ -14,6 +17,12 @@ std::unique_ptr<WorkspaceModuleState>& workspaceState() {
 }  // namespace
 
 WorkspaceModuleState& WorkspaceState() { return *workspaceState(); }
+
+WorkspaceModelModuleState& WorkspaceContentOf(const Model& model) {
+    WorkspaceContentHolder& held = model.Pieces().Workspace;
+    if (!held) held = {new WorkspaceModelModuleState, +[](WorkspaceModelModuleState* content) { delete content; }};
+    return *held;
+}
 
 void ResetWorkspaceModel() {
     auto fresh = std::make_unique<WorkspaceModuleState>();

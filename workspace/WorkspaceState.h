@@ -1,5 +1,5 @@
-// The workspace module's state: the open model's view, selection, tag registers, undo record, annotations,
-// bookmarks and groups.
+// The workspace module's state: the shown model's view, selection, tag registers and undo record; and a model's
+// annotations, bookmarks and groups, a piece of the model.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,14 @@
 #include "workspace/CTagRegister.h"
 #include "workspace/WorkspaceModule.h"
 
+class Model;
+
 namespace WORKMOD {
 
-// All of it belongs to the open model: replacing the document makes it anew (ResetWorkspaceModel).
-// program-wide: the workspace of the model the window shows (made anew with its document); a held model has no workspace.
+// The window's view of the shown model: replacing the document makes it anew (ResetWorkspaceModel). The model's own
+// annotations, bookmarks and groups are its piece below (WorkspaceContentOf).
+// program-wide: the workspace window's view, selection, tag registers and undo of the model it shows; a held model
+// has no window.
 struct WorkspaceModuleState {
     // --- coordinates and view ---
     // Scroll units per workspace unit and the workspace's size; fixed at start-up from the settings file's
@@ -59,17 +63,20 @@ struct WorkspaceModuleState {
     // The workspace's state of annotation handling; 0 when no annotation is being handled.
     int16_t AnnotationEditState = 0;
     int16_t LinkDisplayMode = 0;
-    // --- the model's annotations, bookmarks and groups ---
-    // The model's annotations.
-    CAnnotateMgr AnnotateMgr;
-    // The model's bookmarks.
-    CBookmark Bookmarks;
-    // The model's groups.
-    CGroupManager GroupManager;
     // The scenario manager the tag registers were built for (its serial; 0 none).
     int64_t RegistersSerial = 0;
 };
 WorkspaceModuleState& WorkspaceState();
+
+// A model's annotations, bookmarks and groups, which its model file holds: a piece of the model
+// (ModelPieces::Workspace), made empty for it the first time it is asked (WorkspaceContentOf).
+struct WorkspaceModelModuleState {
+    CAnnotateMgr AnnotateMgr;
+    CBookmark Bookmarks;
+    CGroupManager GroupManager;
+};
+// The model's annotations, bookmarks and groups, made empty for it when first asked.
+WorkspaceModelModuleState& WorkspaceContentOf(const Model& model);
 // The open model's workspace state made anew, keeping the sizes fixed at start-up (the scroll scale, the
 // workspace's extent and the largest model) and the windows' views, which belong to the windows.
 void ResetWorkspaceModel();

@@ -119,7 +119,7 @@ void SetSelectionLocked(const Model& model, bool locked) {
         if (item.Locked <= 0) item.Locked = locked ? CPipe::kPipeLocked : int16_t{0};
     });
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
+        if (CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
 }
 
 int16_t IsSelectionLocked(const Model& model) {
@@ -129,7 +129,7 @@ int16_t IsSelectionLocked(const Model& model) {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
         if (const CJctCommon* item = model.JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        if (const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
+        if (const CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
             item && item->Locked)
             return -1;
     return 0;
@@ -336,7 +336,7 @@ void SetLinkDisplayMode(const Model& model, int16_t mode) {
 }
 
 void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber) {
-    CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(annotationNumber);
     if (!item) return;
     const float a = 2 * GetQuarterIconSize();
     if (std::fabs(item->TrueX2(model) - item->TrueX1(model)) < a) {
@@ -357,7 +357,7 @@ void EnforceMinAnnotationSize(const Model& model, int16_t annotationNumber) {
 
 void ConstrainLineHandleDrag(const Model& model, int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber) {
-    const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(annotationNumber);
     if (annotationNumber == 0 || !item) return;
     if (handle == 5) {
         if (std::fabs(handleLeft + xOffset - item->TrueLineX1(model)) < std::fabs(handleTop + yOffset - item->TrueLineY1(model)))

@@ -87,10 +87,10 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(model, 1);
-    WORKMOD::AddAnnotationToSelection(1);
+    WORKMOD::AddAnnotationToSelection(model, 1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), 0);
     WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::SetLockToolState(-1);
@@ -99,7 +99,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     EXPECT_TRUE(jct(2).Locked);
     EXPECT_FALSE(jct(1).Locked);
     EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
-    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Locked);
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1)->Locked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(model), -1);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     WORKMOD::SetLockToolState(0);
@@ -329,7 +329,7 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
 }
 
 TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     note.X1 = note.X2 = 1000;
     note.Y1 = 500;
     note.Y2 = 2000;
@@ -344,7 +344,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
 }
 
 TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.CreateNew(model);
     note.LineX1 = 100;
     note.LineY1 = 100;
     note.LineX2 = 900;

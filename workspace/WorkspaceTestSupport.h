@@ -167,10 +167,10 @@ protected:
         WORKMOD::ClearSelectionState();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
         WORKMOD::WorkspaceState().PipeTagRegister.Clear();
-        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
-        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
-        WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
-        WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceContentOf(model).Bookmarks.ClearAllBookmarks();
+        WORKMOD::WorkspaceContentOf(model).Bookmarks.CurrentBookmark = 0;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         model.FoundationPiece().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager(model);

@@ -130,7 +130,7 @@ void RecordAppendedObjects(const Model& model, int16_t oldNumJcts, int16_t oldNu
         if (const CJctCommon* item = model.JunctionAt(j)) jcts.push_back(item->Number());
     for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= model.PipeList().NumPipes; ++p)
         if (const CPipe* item = model.PipeAt(p)) pipes.push_back(item->Number());
-    for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
+    for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++a)
         annotations.push_back(a);
     RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
 }
@@ -205,7 +205,7 @@ std::string BuildSelectionTextOrThrow(const Model& model) {
     }
     text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) {
-        const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
+        const CAnnotation* item = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected annotation no longer exists.");
         text += item->BuildData() + "\r\n";
     }
@@ -453,7 +453,7 @@ void UndoPaste(const Model& model) {
     std::vector<int16_t> annotations = WORKMOD::WorkspaceState().PastedAnnotations;
     std::sort(annotations.begin(), annotations.end());
     for (auto it = annotations.rbegin(); it != annotations.rend(); ++it)
-        if (*it >= 1 && *it <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
+        if (*it >= 1 && *it <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
     const int16_t kind = WORKMOD::WorkspaceState().UndoFlag;
     DeselectAllObjects(model, 0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), true);

@@ -33,13 +33,13 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     jct(1).RawDataFileName = "RDS1";
     jct(3).RawDataFileName = "RDS1";
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.Text = "Inlet";
     WORKMOD::AddJctToSelection(model, 3);
     WORKMOD::AddJctToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(model, 2);
-    WORKMOD::AddAnnotationToSelection(1);
+    WORKMOD::AddAnnotationToSelection(OpenModel(), 1);
     std::string text;
     int16_t error = -1;
     WORKMOD::BuildSelectionText(model, text, error);
@@ -192,12 +192,12 @@ protected:
     // Junctions 1, 2, 3 with pipes 10, 11 between them and one annotation.
     void buildModel() {
         buildChain({1, 2, 3}, {10, 11});
-        WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Note";
+        WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).Text = "Note";
     }
     void selectAll() {
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) WORKMOD::AddJctToSelection(model, j);
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) WORKMOD::AddPipeToSelection(model, p);
-        WORKMOD::AddAnnotationToSelection(1);
+        WORKMOD::AddAnnotationToSelection(OpenModel(), 1);
     }
 };
 
@@ -205,14 +205,14 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     buildModel();
     WORKMOD::AddJctToSelection(model, 2);
     WORKMOD::AddPipeToSelection(model, 1);
-    WORKMOD::AddAnnotationToSelection(1);
+    WORKMOD::AddAnnotationToSelection(OpenModel(), 1);
     // What the undo must restore: the selected objects exactly, the rest untouched.
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteSelection(model);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_EQ(model.JunctionList().NumJcts, 2);
     EXPECT_EQ(model.PipeList().NumPipes, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::JctIndexByNumberIn(model.JunctionList(), 2), 0);
     expectConnectionsConsistent();
     EXPECT_TRUE(shell.has("clear results"));
@@ -233,7 +233,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = false;
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = false;
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = false;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Selected = false;
     EXPECT_EQ(modelRecords(), before);
     expectConnectionsConsistent();
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
@@ -241,7 +241,7 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     WORKMOD::BuildSelectionLists(model);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
     for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Selected = true;
     WORKMOD::BuildSelectionLists(model);
     WORKMOD::UndoLastOperation(model);  // redo
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
@@ -310,7 +310,7 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     workspacetest::SpecialCapableType::outOfMemory = false;
     EXPECT_EQ(model.JunctionList().NumJcts, 0);
     EXPECT_EQ(model.PipeList().NumPipes, 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
 
@@ -411,10 +411,10 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
 
 TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     buildModel();
-    const int16_t jcts = model.JunctionList().NumJcts, pipes = model.PipeList().NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t jcts = model.JunctionList().NumJcts, pipes = model.PipeList().NumPipes, notes = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations();
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model).Text = "Pasted";
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model).Text = "Pasted";
     WORKMOD::RecordAppendedObjects(model, jcts, pipes, notes);
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedJctNumbers, std::vector<int16_t>{7});
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedPipeNumbers, std::vector<int16_t>{30});
@@ -423,8 +423,8 @@ TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     WORKMOD::UndoLastOperation(model);
     EXPECT_EQ(model.JunctionList().NumJcts, jcts);
     EXPECT_EQ(model.PipeList().NumPipes, pipes);
-    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Text, "Note");
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Text, "Note");
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
 }

@@ -19,7 +19,7 @@ public:
     std::string ModelName(const Model& model) override;
     // No window to ask for a name: an untitled model is not run.
     bool SaveModelAs(const Model&) override { return false; }
-    void PrepareModelForRun() override { ClearOutput(); }
+    void PrepareModelForRun(const Model&) override { ClearOutput(); }
     bool GenerateOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, true); }
     bool GenerateRestoredOutput(const SOLVMOD::SolvedRun& run) override { return buildOutput(run, false); }
     void ClearOutput() override { text_.reset(); }

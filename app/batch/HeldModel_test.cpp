@@ -13,6 +13,13 @@
 #include "document/ModelPieces.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CostVocabulary.h"
+#include "design/optimizer/OptimizationState.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "design/optimizer/OptimizationFileSections.h"
+#include "design/goalseek/CvqkManager.h"
+#include "workspace/CBookmark.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceState.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/CJctCommon.h"
 #include "files/CScenarioManager.h"
@@ -42,6 +49,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -621,6 +629,108 @@ TEST(HeldModel, EachHeldModelsLogLinesNameItsOwnFile) {
     EXPECT_EQ(named.front(), "first");
     EXPECT_EQ(named.back(), "first");
     EXPECT_NE(std::find(named.begin(), named.end(), "second"), named.end());
+}
+
+// Opening a held model reads its file's optimization sets and goal-seek data into the held model, never into the
+// model open beside it: the open model's one pipe size range set is there after the held model is read.
+TEST(HeldModel, OpeningAHeldModelLeavesTheOpenModelsRangeSetsAsTheyWere) {
+    ProgramTestFolders folder{"stravo-held-model-range-sets"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless{documentModel()};
+    ConnectModelLinks();
+    std::vector<Optimization::PipeSizeRangeSet>& openSets = Optimization::OptimizationOf(documentModel()).PipeSizeRanges;
+    openSets.clear();
+    Optimization::PipeSizeRangeSet set;
+    set.RangeName = "Open model's sizes";
+    set.MaterialName = "Steel - ANSI";
+    openSets.push_back(set);
+    std::ofstream(folder.path() / "held.svx", std::ios::binary)
+        << testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+
+    HeldModel held((folder.path() / "held.svx").string());
+    ASSERT_TRUE(held.open());
+    ASSERT_EQ(openSets.size(), 1u) << "reading the held model emptied the open model's range sets";
+    EXPECT_EQ(openSets[0].RangeName, "Open model's sizes");
+    openSets.clear();
+}
+
+// What a held model is given of its own: a pipe size range set, goal-seek variables and bookmarks, named or
+// counted after the model.
+struct OwnDesignData {
+    std::string rangeSet;
+    int16_t variables;
+    int16_t bookmarkedPipe;
+};
+
+void giveDesignData(const Model& model, const OwnDesignData& data) {
+    Optimization::PipeSizeRangeSet set;
+    set.RangeName = data.rangeSet;
+    set.MaterialName = "Steel - ANSI";
+    Optimization::OptimizationOf(model).PipeSizeRanges.push_back(set);
+    std::unique_ptr<GoalSeek::CvqkManager>& manager = GoalSeek::GoalSeekOf(model).VqkManager;
+    if (!manager) manager = std::make_unique<GoalSeek::CvqkManager>();
+    for (int16_t i = 0; i < data.variables; ++i) {
+        GoalSeek::CvqkVariable& variable = *manager->VariableObj(manager->AddVariable());
+        variable.VariableID = manager->GetNextVaraibleIDToUse();
+        variable.ObjectType = 17, variable.ObjectTag = 2, variable.ParameterType = 1;
+    }
+    WORKMOD::WorkspaceContentOf(model).Bookmarks.AddBookmark(data.bookmarkedPipe, 2);
+}
+
+// The model's own data as its model file's sections write it, and as it holds it.
+void expectOwnDesignData(const Model& model, const OwnDesignData& own, const OwnDesignData& other) {
+    const std::vector<Optimization::PipeSizeRangeSet>& sets = Optimization::OptimizationOf(model).PipeSizeRanges;
+    ASSERT_EQ(sets.size(), 1u) << own.rangeSet;
+    EXPECT_EQ(sets[0].RangeName, own.rangeSet);
+    ASSERT_TRUE(GoalSeek::GoalSeekOf(model).VqkManager) << own.rangeSet;
+    EXPECT_EQ(GoalSeek::GoalSeekOf(model).VqkManager->NumVariables(), own.variables) << own.rangeSet;
+    Optimization::ModelFileOptimizationData sections;
+    std::ostringstream written;
+    sections.WriteOptimizationSections(model, written);
+    EXPECT_NE(written.str().find(own.rangeSet), std::string::npos) << written.str();
+    EXPECT_EQ(written.str().find(other.rangeSet), std::string::npos) << written.str();
+    const CBookmark& bookmarks = WORKMOD::WorkspaceContentOf(model).Bookmarks;
+    ASSERT_EQ(bookmarks.NumBookmarks(), 1) << own.rangeSet;
+    EXPECT_EQ(bookmarks.BookmarkTag(1), own.bookmarkedPipe) << own.rangeSet;
+    WorkspaceModelLinks workspace{model};
+    std::ostringstream bookmarksWritten;
+    workspace.WriteBookmarks(model, bookmarksWritten);
+    EXPECT_NE(bookmarksWritten.str().find("Bookmark 1 =" + std::to_string(own.bookmarkedPipe) + ",2"), std::string::npos)
+        << bookmarksWritten.str();
+}
+
+// Two held models each keep their own optimization sets, goal-seek data and bookmarks while the other is read, run
+// and written, and the model open beside them keeps its own (none).
+TEST(HeldModel, TwoHeldModelsEachKeepTheirOwnOptimizationSetsGoalSeekDataAndBookmarks) {
+    ProgramTestFolders folder{"stravo-held-model-own-design-data"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless{documentModel()};
+    ConnectModelLinks();
+    // The reader empties and fills the annotations, bookmarks and groups of the model it reads.
+    WorkspaceModelLinks openWorkspace{documentModel()};
+    Link<DIALOG::ModelWorkspaceSections>::Scoped workspaceSections{&openWorkspace};
+    Optimization::OptimizationOf(documentModel()).PipeSizeRanges.clear();
+    WORKMOD::WorkspaceContentOf(documentModel()).Bookmarks.ClearAllBookmarks();
+    const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
+    std::ofstream(folder.path() / "a.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
+    std::ofstream(folder.path() / "b.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
+    const OwnDesignData ofA{"A's sizes", 1, 11}, ofB{"B's sizes", 2, 22};
+
+    HeldModel a((folder.path() / "a.svx").string());
+    HeldModel b((folder.path() / "b.svx").string());
+    ASSERT_TRUE(a.open());
+    giveDesignData(a.model(), ofA);
+    ASSERT_TRUE(b.open());
+    giveDesignData(b.model(), ofB);
+    expectOwnDesignData(a.model(), ofA, ofB);
+    EXPECT_EQ(a.run().Status, 0);
+    EXPECT_EQ(b.run().Status, 0);
+    EXPECT_TRUE(a.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    EXPECT_TRUE(b.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    expectOwnDesignData(a.model(), ofA, ofB);
+    expectOwnDesignData(b.model(), ofB, ofA);
+    EXPECT_TRUE(Optimization::OptimizationOf(documentModel()).PipeSizeRanges.empty());
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(documentModel()).Bookmarks.NumBookmarks(), 0);
 }
 
 }  // namespace

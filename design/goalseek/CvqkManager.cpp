@@ -12,12 +12,14 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/ModelPieces.h"
 
 namespace GoalSeek {
 
-GoalSeekModuleState& GoalSeekState() {
-    static GoalSeekModuleState state;
-    return state;
+GoalSeekModelModuleState& GoalSeekOf(const Model& model) {
+    GoalSeekDataHolder& held = model.Pieces().GoalSeek;
+    if (!held) held = {new GoalSeekModelModuleState, +[](GoalSeekModelModuleState* data) { delete data; }};
+    return *held;
 }
 
 namespace {

@@ -62,6 +62,8 @@ private:
     bool hasValue_ = false;
 };
 
+class CvqkManager;
+
 class CvqkGoal {
 public:
     int32_t GoalID = 0;
@@ -97,7 +99,8 @@ public:
     void SetGoalValueSolver(float value, bool forced, const SOLVMOD::NetworkRun& run);
     // The goal in solver units at a time (seconds) of an extended-time run: its table's value there (extrapolated
     // beyond it), or GoalValueSolver for a steady goal, a steady-state run or a table that cannot be found.
-    float GetGoalSolverValue(float time, bool extendedTime) const;
+    // The goal's tables are its manager's.
+    float GetGoalSolverValue(CvqkManager& manager, float time, bool extendedTime) const;
     // An applied goal's objects: junctions or pipes by number, a group by name; 0 when not found or not applied.
     void SetObjectIndices(const Model& model);
 
@@ -175,12 +178,12 @@ private:
     int16_t appliedGoals_ = 0, appliedVariables_ = 0, appliedUniqueVariables_ = 0;
 };
 
-// The goal-seek module's state: the model's manager, made with the model objects and made again empty when the
-// optimization data is cleared.
-// program-wide: goal seek of the model the window shows; the held models of a batch are run, never goal-sought.
-struct GoalSeekModuleState {
+// A model's goal-seek data: its manager, made with the model objects and made again empty when the optimization
+// data is cleared. A piece of the model (ModelPieces::GoalSeek), made for the model the first time it is asked.
+struct GoalSeekModelModuleState {
     std::unique_ptr<CvqkManager> VqkManager;
 };
-GoalSeekModuleState& GoalSeekState();
+// The model's goal-seek data, made empty for it when first asked.
+GoalSeekModelModuleState& GoalSeekOf(const Model& model);
 
 }  // namespace GoalSeek

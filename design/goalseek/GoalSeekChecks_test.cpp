@@ -35,11 +35,11 @@ protected:
         return g;
     }
 
-    std::unique_ptr<GoalSeek::CvqkManager>& VqkManager = GoalSeek::GoalSeekState().VqkManager;
+    std::unique_ptr<GoalSeek::CvqkManager>& VqkManager = GoalSeek::GoalSeekOf(model).VqkManager;
     JctTypeFactory::Scoped heatExchangers{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::GoalSeekState().VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::GoalSeekOf(model).VqkManager);
 };
 
 TEST_F(GoalSeekChecks, VariablesAreRefusedByTheWayTheirJunctionIsModelled) {

@@ -69,14 +69,14 @@ bool ModelGoalSeekOutput::GoalSeekInUse() const { return GoalSeek::GoalSeekInUse
 
 std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
     std::vector<SOLVMOD::GoalResult> results;
-    if (!GoalSeekState().VqkManager) return results;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return results;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *GoalSeekOf(model_).VqkManager->GoalObj(i);
         SOLVMOD::GoalResult r;
         r.Apply = goal.Apply;
         if (goal.Apply) r.Met = CheckGoalResult(goal, r.Message);
         if (goal.Apply && !r.Met) {
-            const std::string bounds = variablesAtBounds(*GoalSeekState().VqkManager);
+            const std::string bounds = variablesAtBounds(*GoalSeekOf(model_).VqkManager);
             r.Message += bounds;
             r.VariableAtBound = !bounds.empty();
         }
@@ -87,9 +87,9 @@ std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
 
 std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
     std::vector<SOLVMOD::GoalTableEntry> entries;
-    if (!GoalSeekState().VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
-        CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
+        CvqkGoal& goal = *GoalSeekOf(model_).VqkManager->GoalObj(i);
         SOLVMOD::GoalTableEntry e;
         e.Apply = goal.Apply;
         e.Differential = goal.Differential;
@@ -121,9 +121,9 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
 
 std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() const {
     std::vector<SOLVMOD::GoalVariableEntry> entries;
-    if (!GoalSeekState().VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
         SOLVMOD::GoalVariableEntry e;
         e.Apply = v.Apply;
         e.JunctionTypeName = COMPDATA::GetJunctionTypeName(v.ObjectType);
@@ -138,9 +138,9 @@ std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() c
 
 std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekState().VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
         if (v.Apply || !appliedOnly) ids.push_back(v.VariableID);
     }
     return ids;
@@ -148,9 +148,9 @@ std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
 
 std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekState().VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& g = *GoalSeekState().VqkManager->GoalObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& g = *GoalSeekOf(model_).VqkManager->GoalObj(i);
         if (g.Apply || !appliedOnly) ids.push_back(g.GoalID);
     }
     return ids;
@@ -159,7 +159,7 @@ std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
 std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_t>& ids) const {
     std::vector<double> values;
     for (int32_t id : ids) {
-        const CvqkVariable* v = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(id)) : nullptr;
+        const CvqkVariable* v = GoalSeekOf(model_).VqkManager ? GoalSeekOf(model_).VqkManager->VariableObj(GoalSeekOf(model_).VqkManager->GetVariableIndexFromID(id)) : nullptr;
         values.push_back(v != nullptr ? static_cast<double>(v->VariableValueSolver()) : static_cast<double>(kUnsetBound));
     }
     return values;
@@ -168,7 +168,7 @@ std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_
 std::vector<double> ModelGoalSeekOutput::GoalValues(const std::vector<int32_t>& ids) const {
     std::vector<double> values;
     for (int32_t id : ids) {
-        const CvqkGoal* g = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(id)) : nullptr;
+        const CvqkGoal* g = GoalSeekOf(model_).VqkManager ? GoalSeekOf(model_).VqkManager->GoalObj(GoalSeekOf(model_).VqkManager->GetGoalIndexFromID(id)) : nullptr;
         values.push_back(g != nullptr ? static_cast<double>(g->GoalActualSolver) : static_cast<double>(kUnsetBound));
     }
     return values;

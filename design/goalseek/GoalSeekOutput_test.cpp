@@ -13,23 +13,23 @@ namespace goalseekoutputtest {
 class GoalSeekOutput : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekOutput() {
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         model.Files().VqkAccess = 1;
     }
     ~GoalSeekOutput() override {
-        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::move(savedManager_);
         model.Files().VqkAccess = savedAccess_;
     }
 
     GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
-        GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
+        GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->AddGoal());
         g.ObjectType = kind, g.Object1Tag = tag, g.ParameterType = parameter, g.Apply = true;
         g.GoalValue = value, g.GoalValueUnits = "psia", g.GoalActualUser = reached;
         return g;
     }
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekOf(OpenModel()).VqkManager);
     int16_t savedAccess_ = model.Files().VqkAccess;
 };
 
@@ -74,7 +74,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     CJctTank& tank = as<CJctTank>(add(2, 3));
     tank.SurfacePressure = 50.0f;
     tank.SurfacePressureUnits = "psig";
-    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->AddVariable());
     v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
     v.SetVariableValueSolver(model, 84.696f, true);  // psia
     const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput(model).VariableEntries();
@@ -86,7 +86,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
 
     // The results file's lists: IDs all or applied, values by ID in solver units.
     v.VariableID = 7;
-    GoalSeek::CvqkVariable& idle = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
+    GoalSeek::CvqkVariable& idle = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->AddVariable());
     idle.VariableID = 8;
     const GoalSeek::ModelGoalSeekOutput output{model};
     EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));
@@ -105,7 +105,7 @@ TEST_F(GoalSeekOutput, AnUnmetGoalNamesTheVariablesStoppedAtABound) {
         tank.SurfacePressure = 50.0f;
         tank.SurfacePressureUnits = "psig";
     }
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     auto variable = [&](int16_t tag, float lower, float upper, float reachedPsia) {
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.ObjectType = 2, v.ObjectTag = tag, v.ParameterType = 0, v.Apply = true;

@@ -27,9 +27,9 @@ bool ModelGoalSeekServices::GoalSeekInUse() const { return GoalSeek::GoalSeekInU
 
 std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionVariables() const {
     std::vector<std::pair<int16_t, int16_t>> applied;
-    if (!GoalSeekState().VqkManager) return applied;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return applied;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
         if (v.Apply) applied.emplace_back(v.ObjectTag, v.ParameterType);
     }
     return applied;
@@ -44,10 +44,10 @@ void ModelGoalSeekServices::ApplyOptimumPipeSizes(const std::vector<PipeOptimize
 }
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
-    if (!GoalSeekState().VqkManager) return;
+    if (!GoalSeekOf(model_).VqkManager) return;
     // Only inputs a run (or a restore) has given a final value are taken; undo gives back those it replaced.
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-        CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+        CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
         if (!v.Apply) continue;
         CJctCommon* jct = model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), v.ObjectTag));
         if (jct == nullptr) continue;
@@ -64,9 +64,9 @@ void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
 
 namespace {
 
-CvqkVariable* variableAt(int32_t varIndex) {
-    if (!GoalSeekState().VqkManager || varIndex < 1 || varIndex > GoalSeekState().VqkManager->NumVariables()) return nullptr;
-    return GoalSeekState().VqkManager->VariableObj(static_cast<int16_t>(varIndex));
+CvqkVariable* variableAt(const Model& model, int32_t varIndex) {
+    if (!GoalSeekOf(model).VqkManager || varIndex < 1 || varIndex > GoalSeekOf(model).VqkManager->NumVariables()) return nullptr;
+    return GoalSeekOf(model).VqkManager->VariableObj(static_cast<int16_t>(varIndex));
 }
 
 // The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
@@ -84,9 +84,9 @@ constexpr size_t kRelativeStepEntry = 9;
 // The applied variable of a parameter code acting on the compressor of the model while its goal seek is in use; 0
 // when none.
 int16_t compressorVariable(const Model& model, const CJctCompressor& compressor, int16_t code) {
-    if (!GoalSeekInUse(model) || !GoalSeekState().VqkManager) return 0;
+    if (!GoalSeekInUse(model) || !GoalSeekOf(model).VqkManager) return 0;
     const CJctCommon* jct = model.JunctionAt(junctionIndexOf(model, compressor));
-    return jct ? GoalSeekState().VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
+    return jct ? GoalSeekOf(model).VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
 }
 
 }  // namespace
@@ -96,35 +96,35 @@ bool ModelGoalSeekServices::IsVQKVariableTypeUsed(int16_t jctNumber, int16_t par
 }
 
 int32_t ModelGoalSeekServices::GetVarIndexForJunction(int16_t jctNumber, int16_t parameterType) const {
-    return GoalSeekState().VqkManager ? GoalSeekState().VqkManager->GetVarIndexForJunction(jctNumber, parameterType) : 0;
+    return GoalSeekOf(model_).VqkManager ? GoalSeekOf(model_).VqkManager->GetVarIndexForJunction(jctNumber, parameterType) : 0;
 }
 
 double ModelGoalSeekServices::LowerBoundUser(int32_t varIndex) const {
-    const CvqkVariable* v = variableAt(varIndex);
+    const CvqkVariable* v = variableAt(model_, varIndex);
     return v ? v->BoundLower : kUnsetBound;
 }
 
 double ModelGoalSeekServices::UpperBoundUser(int32_t varIndex) const {
-    const CvqkVariable* v = variableAt(varIndex);
+    const CvqkVariable* v = variableAt(model_, varIndex);
     return v ? v->BoundUpper : kUnsetBound;
 }
 
 double ModelGoalSeekServices::LowerBoundSolver(int32_t varIndex) const {
-    const CvqkVariable* v = variableAt(varIndex);
+    const CvqkVariable* v = variableAt(model_, varIndex);
     return v ? v->BoundLowerSolver : kUnsetBound;
 }
 
 double ModelGoalSeekServices::UpperBoundSolver(int32_t varIndex) const {
-    const CvqkVariable* v = variableAt(varIndex);
+    const CvqkVariable* v = variableAt(model_, varIndex);
     return v ? v->BoundUpperSolver : kUnsetBound;
 }
 
 void ModelGoalSeekServices::SetLowerBoundSolver(int32_t varIndex, double value) {
-    if (CvqkVariable* v = variableAt(varIndex)) v->BoundLowerSolver = static_cast<float>(value);
+    if (CvqkVariable* v = variableAt(model_, varIndex)) v->BoundLowerSolver = static_cast<float>(value);
 }
 
 void ModelGoalSeekServices::SetUpperBoundSolver(int32_t varIndex, double value) {
-    if (CvqkVariable* v = variableAt(varIndex)) v->BoundUpperSolver = static_cast<float>(value);
+    if (CvqkVariable* v = variableAt(model_, varIndex)) v->BoundUpperSolver = static_cast<float>(value);
 }
 
 bool ModelGoalSeekServices::IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const {
@@ -142,7 +142,7 @@ float ModelGoalSeekServices::ComputeCompressorControlSpeed(RunHandle handle, con
 
 GoalSeekVariableBounds* ModelGoalSeekServices::AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const {
     const int16_t index = compressorVariable(model_, compressor, parameterCode);
-    const CvqkVariable* v = variableAt(index);
+    const CvqkVariable* v = variableAt(model_, index);
     if (v == nullptr) return nullptr;
     GoalSeekVariableBounds& bounds = handedBounds_[index];
     bounds = {v->BoundLower, v->BoundUpper, v->BoundLowerSolver, v->BoundUpperSolver};

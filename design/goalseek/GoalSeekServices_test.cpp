@@ -26,16 +26,16 @@ using GoalSeek::ModelGoalSeekServices;
 class GoalSeekServices : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekServices() {
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         model.Files().VqkAccess = 1;
     }
     ~GoalSeekServices() override {
-        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::move(savedManager_);
         model.Files().VqkControl = savedControl_;
     }
 
     GoalSeek::CvqkVariable& variable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
-        GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
+        GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->AddVariable());
         v.ObjectType = jctType, v.ObjectTag = tag, v.ParameterType = parameter;
         v.BoundLower = lower, v.BoundUpper = upper, v.Apply = true;
         v.BoundLowerSolver = lower, v.BoundUpperSolver = upper;
@@ -49,7 +49,7 @@ protected:
     Link<JctGoalSeek>::Scoped jctLink{&services};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekOf(OpenModel()).VqkManager);
     OptimizationControlRecord savedControl_ = model.Files().VqkControl;
 };
 
@@ -60,9 +60,9 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     add(2, 2);
     connect(1, 1, 2);
     connect(2, 2, 1);
-    GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
+    GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->AddGoal());
     g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
-    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices(model);
+    GoalSeek::GoalSeekOf(OpenModel()).VqkManager->SetObjectIndices(model);
     EXPECT_TRUE(model.PipeList().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(model.PipeList().Pipes[1].SpecialSymbolsExist());
     model.Files().VqkAccess = 2;
@@ -130,7 +130,7 @@ TEST_F(GoalSeekServices, BoundsOfAPositionWithoutAVariableReadUnsetAndIgnoreWrit
         EXPECT_FLOAT_EQ(static_cast<float>(services.UpperBoundSolver(position)), GoalSeek::kUnsetBound);
         services.SetLowerBoundSolver(position, 7.0);
     }
-    EXPECT_FLOAT_EQ(GoalSeek::GoalSeekState().VqkManager->VariableObj(1)->BoundLowerSolver, 1.0f);
+    EXPECT_FLOAT_EQ(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1)->BoundLowerSolver, 1.0f);
     services.SetUpperBoundSolver(1, 9.0);
     EXPECT_DOUBLE_EQ(services.UpperBoundSolver(1), 9.0);
     EXPECT_DOUBLE_EQ(services.UpperBoundUser(1), 2.0);

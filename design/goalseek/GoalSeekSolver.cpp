@@ -256,7 +256,7 @@ bool SetupGoalSolver(const Model& model, CvqkGoal& goal, std::string& text) {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
     }
     if (!goal.GoalSteady())
-        if (CRawDataSet* table = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
+        if (CRawDataSet* table = GoalSeekOf(model).VqkManager ? GoalSeekOf(model).VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
             table->SetupArraysInSolverUnits();
     goal.MaxMinObjIndex = 0;
     if (!pipeGoal && !groupGoal) {
@@ -788,9 +788,9 @@ void CvqkGoal::SetGoalValueSolver(float value, bool forced, const SOLVMOD::Netwo
                          : GoalActualSolver;
 }
 
-float CvqkGoal::GetGoalSolverValue(float time, bool extendedTime) const {
-    if (GoalSteady() || !extendedTime || !GoalSeekState().VqkManager) return GoalValueSolver;
-    const CRawDataSet* table = GoalSeekState().VqkManager->TransientTableByName(TransientTableName);
+float CvqkGoal::GetGoalSolverValue(CvqkManager& manager, float time, bool extendedTime) const {
+    if (GoalSteady() || !extendedTime) return GoalValueSolver;
+    const CRawDataSet* table = manager.TransientTableByName(TransientTableName);
     if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
     bool extrapolated = false;
     const float value = table->GetInterpolatedValueSolverUnits(time, 1, true, 0, extrapolated);

@@ -338,18 +338,18 @@ void CConstraintManager::RestoreConstraintManager(const CConstraintManager& Othe
     copySetsInto(OtherConstraintManager, *this);
 }
 
-void InitializeConstraintManagers() {
-    OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(kPipeConstraintSetType);
-    OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(kCompressorConstraintSetType);
-    OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(kControlValveConstraintSetType);
-    OptimizationState().JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
+void InitializeConstraintManagers(const Model& model) {
+    OptimizationOf(model).PipeConstraintMgr.InitializeConstraintTypes(kPipeConstraintSetType);
+    OptimizationOf(model).CompressorConstraintMgr.InitializeConstraintTypes(kCompressorConstraintSetType);
+    OptimizationOf(model).ControlValveConstraintMgr.InitializeConstraintTypes(kControlValveConstraintSetType);
+    OptimizationOf(model).JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
 }
 
-void ClearConstraintSets() {
-    OptimizationState().PipeConstraintMgr.ClearAllSets();
-    OptimizationState().CompressorConstraintMgr.ClearAllSets();
-    OptimizationState().ControlValveConstraintMgr.ClearAllSets();
-    OptimizationState().JctConstraintMgr.ClearAllSets();
+void ClearConstraintSets(const Model& model) {
+    OptimizationOf(model).PipeConstraintMgr.ClearAllSets();
+    OptimizationOf(model).CompressorConstraintMgr.ClearAllSets();
+    OptimizationOf(model).ControlValveConstraintMgr.ClearAllSets();
+    OptimizationOf(model).JctConstraintMgr.ClearAllSets();
 }
 
 }  // namespace Optimization

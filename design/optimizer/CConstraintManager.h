@@ -11,6 +11,8 @@
 
 #include "design/optimizer/CConstraintSet.h"
 
+class Model;
+
 namespace Optimization {
 
 // Set types of the four tables: pipes, general junctions, control valves, compressors and fans.
@@ -100,8 +102,8 @@ private:
 };
 
 // Builds the four managers' tables in the order pipe, compressor, control valve, general junction.
-void InitializeConstraintManagers();
+void InitializeConstraintManagers(const Model& model);
 // Empties the four managers' sets (a new model, or before another is opened).
-void ClearConstraintSets();
+void ClearConstraintSets(const Model& model);
 
 }  // namespace Optimization

@@ -10,8 +10,8 @@ namespace Optimization {
 
 namespace {
 
-const CConstraintManager& junctionManager(int16_t kind) {
-    return kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
+const CConstraintManager& junctionManager(const Model& model, int16_t kind) {
+    return kind == 17 ? OptimizationOf(model).CompressorConstraintMgr : kind == 9 ? OptimizationOf(model).ControlValveConstraintMgr : OptimizationOf(model).JctConstraintMgr;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table) {
     return text;
 }
 
-bool ConstraintOutputTexts::HasPipeConstraintSets() const { return OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
+bool ConstraintOutputTexts::HasPipeConstraintSets() const { return OptimizationOf(model_).PipeConstraintMgr.NumConstraintSets() > 0; }
 
 SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const SOLVMOD::NetworkRun& run,
                                                                    const std::vector<int32_t>& order) {
@@ -36,7 +36,7 @@ SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const SOLVMO
 }
 
 bool ConstraintOutputTexts::HasJunctionConstraintSets(int16_t kind) const {
-    return junctionManager(kind).NumConstraintSets() > 0;
+    return junctionManager(model_, kind).NumConstraintSets() > 0;
 }
 
 SOLVMOD::OutputTextTable ConstraintOutputTexts::JunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,

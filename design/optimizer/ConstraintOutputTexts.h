@@ -13,7 +13,7 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table);
 // The cost layer's texts with the constraint tables filled from the constraint managers' sets.
 class ConstraintOutputTexts final : public SOLVMOD::OutputCostTexts {
 public:
-    explicit ConstraintOutputTexts(const Model& model) : costs_(model) {}
+    explicit ConstraintOutputTexts(const Model& model) : model_(model), costs_(model) {}
     SOLVMOD::OutputCostReport CostReport(const SOLVMOD::NetworkRun& run, const std::vector<int32_t>& pipeOrder,
                                          const std::vector<int32_t>& jctOrder) override {
         return costs_.CostReport(run, pipeOrder, jctOrder);
@@ -30,6 +30,7 @@ public:
     }
 
 private:
+    Model model_;
     CostOutputTexts costs_;
 };
 

@@ -177,13 +177,13 @@ ConstraintTable BuildPipeConstraintTable(const SOLVMOD::NetworkRun& run, const s
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(run, OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", ModelOf(run.net).WorkspacePrefs().ClosedSymbolPipes});
+    return buildTable(run, OptimizationOf(ModelOf(run.net)).PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", ModelOf(run.net).WorkspacePrefs().ClosedSymbolPipes});
 }
 
 ConstraintTable BuildJunctionConstraintTable(const SOLVMOD::NetworkRun& run, int16_t kind,
                                              const std::vector<int32_t>& order) {
-    const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
     const Model model = ModelOf(run.net);
+    const CConstraintManager& manager = kind == 17 ? OptimizationOf(model).CompressorConstraintMgr : kind == 9 ? OptimizationOf(model).ControlValveConstraintMgr : OptimizationOf(model).JctConstraintMgr;
     const int16_t numJcts = model.JunctionList().NumJcts;
     std::vector<TableObject> objects;
     for (int32_t j : order) {

@@ -40,7 +40,7 @@ class ConstraintTables : public SOLVMOD::AirModelTest {
 protected:
     ConstraintTables() {
         OpenModel().Document().ModelFilePath = (folder / "tables.svx").string();
-        InitializeConstraintManagers();
+        InitializeConstraintManagers(OpenModel());
         model.Files().OptimizationControl.Level = 0;
         airTank(1, 100.0f);
         add(1, 2);
@@ -54,13 +54,13 @@ protected:
         ClearOptimizerArrays();
     }
     ~ConstraintTables() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(OpenModel());
         ClearOptimizerArrays();
         model.Files().OptimizationControl = saved_;
     }
     static int16_t velocitySet(const std::string& name, std::vector<float> limits) {
-        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet(name);
-        for (float limit : limits) OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
+        const int16_t set = OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet(name);
+        for (float limit : limits) OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
         return set;
     }
     std::vector<int32_t> order() const { return {1, 2}; }
@@ -83,8 +83,8 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     ASSERT_EQ(probe.Cells.size(), 2u);
     const double v1 = probe.Cells[0][0].Value, v5 = probe.Cells[1][0].Value;
     ASSERT_GT(v1, 4.0 * v5);  // the wider pipe is far slower
-    ClearOptimizationSets();
-    InitializeConstraintManagers();
+    ClearOptimizationSets(OpenModel());
+    InitializeConstraintManagers(OpenModel());
 
     // Set A: just above pipe 1's velocity (active for pipe 1, satisfied for pipe 5); set B: two limits below it.
     const auto activeLimit = static_cast<float>(v1 * 1.01);
@@ -95,13 +95,13 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     model.PipeList().Pipes[2].SpecialCondition(1);
     // Pipe 5 was active at the continuous optimum of a discrete optimization.
     model.Files().OptimizationControl.Level = 5;
-    model.PipeList().Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
+    model.PipeList().Pipes[2].ResetContinousConstraintStatus(OptimizationOf(OpenModel()).PipeConstraintMgr.GetMaxParamPerSet());
     model.PipeList().Pipes[2].ContinousConstraintStatus(1, 1, 1);
 
     const ConstraintTable table = BuildPipeConstraintTable(DocumentRun().solveParts(), order());
     ASSERT_EQ(table.Headers.size(), 4u);
     EXPECT_EQ(table.Headers[0], "Pipe");
-    const std::string typeName = OptimizationState().PipeConstraintMgr.ConstraintTypeName(OptimizationState().PipeConstraintMgr.GetConstrintIndexFromID(1));
+    const std::string typeName = OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintTypeName(OptimizationOf(OpenModel()).PipeConstraintMgr.GetConstrintIndexFromID(1));
     EXPECT_EQ(table.Headers[1], typeName + "\r\n< " + CommonNumbers::textOfSingle(activeLimit) + " feet/sec\r\n[A]");
     EXPECT_EQ(table.Headers[3].substr(table.Headers[3].size() - 3), "[B]");
     EXPECT_EQ(table.RowLabels, (std::vector<std::string>{"1", "5X"}));
@@ -155,9 +155,9 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     auto* names = dynamic_cast<JctConstraintNames*>(valve.SpecificJunctionType());
     ASSERT_NE(names, nullptr);
     ASSERT_TRUE(valve.JctUsesGeneralConstraints());
-    const int16_t set = OptimizationState().JctConstraintMgr.CreateConstraintSet("Drop");
-    ASSERT_GT(OptimizationState().JctConstraintMgr.ConstraintSet(set)->AddConstraintParam(308, "", 5.0f, "psid"), 0);
-    OptimizationState().JctConstraintMgr.CreateConstraintSet("Unused");
+    const int16_t set = OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Drop");
+    ASSERT_GT(OptimizationOf(OpenModel()).JctConstraintMgr.ConstraintSet(set)->AddConstraintParam(308, "", 5.0f, "psid"), 0);
+    OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Unused");
     names->AddConstraintName("Drop");
     valve.SpecialCondition(1);
     model.WorkspacePrefs().ClosedSymbolJunctions = "X";
@@ -226,8 +226,8 @@ TEST_F(ConstraintTables, TheTablesAndWarningsReadTheRunTheyAreHandedNotTheDocume
     EXPECT_NE(texts.PipeConstraintTable(DocumentRun().solveParts(), order()).Cells[1][1], text.Cells[1][1]);
 
     // A limit between the two velocities: the handed run violates it in pipe 1 only; the document's run nowhere.
-    ClearOptimizationSets();
-    InitializeConstraintManagers();
+    ClearOptimizationSets(OpenModel());
+    InitializeConstraintManagers(OpenModel());
     velocitySet("Between", {static_cast<float>(std::sqrt(v1 * v5))});
     model.PipeList().Pipes[1].ConstraintNames = {"Between"};
     model.PipeList().Pipes[2].ConstraintNames = {"Between"};

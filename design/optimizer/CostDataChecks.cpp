@@ -56,9 +56,9 @@ void fittingLines(const Model& model, const CPipe& pipe, std::vector<std::string
                                      static_cast<float>(diameter));
     };
     if (pipe.IsPipeDiscreteOrDependent()) {
-        const int16_t s = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
+        const int16_t s = FindPipeSizeRangeIndex(model, pipe.PipeSizeRangeName);
         if (s == 0) return;
-        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
+        const PipeSizeRangeSet& set = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(s - 1)];
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = model.UniquePipes().UniquePipe(size.UniquePipeIndex);
             if (unique == nullptr) continue;
@@ -208,9 +208,9 @@ int16_t CheckPipeCostData(const Model& model, const std::vector<int16_t>& pipeOr
                           SOLVMOD::InfoListing& listing) {
     if (model.Files().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     std::vector<std::string> lines;
-    for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
+    for (int16_t s = 1; s <= NumPipeSizeRanges(model); ++s) {
         if (!IsPipeSizeRangeUsed(model, s)) continue;
-        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
+        const PipeSizeRangeSet& set = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(s - 1)];
         bool setNamed = false;
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = model.UniquePipes().UniquePipe(size.UniquePipeIndex);

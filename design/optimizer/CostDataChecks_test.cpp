@@ -60,7 +60,7 @@ class CostDataChecks : public testsupport::OnTheDocumentsModel<pipetest::PipeMod
 protected:
     const Model model = OpenModel();
     CostDataChecks() {
-        ClearOptimizationSets();
+        ClearOptimizationSets(OpenModel());
         model.Files().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(model.Files().CostSettings);
         model.Files().CostSettings.NumCostTypes = 2;
@@ -82,7 +82,7 @@ protected:
             steel.PipeSize(steel.AddNewSize(size)).AddNewType("Sch 40");
     }
     ~CostDataChecks() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(OpenModel());
         model.Files().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(model.Files().CostSettings);
         model.UniquePipes().Clear();
@@ -102,7 +102,7 @@ protected:
         return p;
     }
     void steelSet() {
-        PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& set = OptimizationOf(OpenModel()).PipeSizeRanges.emplace_back();
         set.RangeName = "Steel set";
         set.MaterialName = "Steel";
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
@@ -148,7 +148,7 @@ protected:
     static std::unique_ptr<CJctType> checkValveType() { return std::make_unique<CJctGenericTestType>(10); }
     JctTypeFactory::Scoped checkValves{10, &checkValveType};
     JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
-    ModelPipeSizeRangeSets sets;
+    ModelPipeSizeRangeSets sets{model};
     Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 

@@ -14,36 +14,36 @@
 
 namespace GoalSeek {
 
-std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedVariableIDs() const {
+std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedVariableIDs(const Model& model) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekState().VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i)
-        if (GoalSeekState().VqkManager->VariableObj(i)->Apply) ids.push_back(GoalSeekState().VqkManager->VariableObj(i)->VariableID);
+    if (!GoalSeekOf(model).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumVariables(); ++i)
+        if (GoalSeekOf(model).VqkManager->VariableObj(i)->Apply) ids.push_back(GoalSeekOf(model).VqkManager->VariableObj(i)->VariableID);
     return ids;
 }
 
-std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedGoalIDs() const {
+std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedGoalIDs(const Model& model) const {
     std::vector<int32_t> ids;
-    if (!GoalSeekState().VqkManager) return ids;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i)
-        if (GoalSeekState().VqkManager->GoalObj(i)->Apply) ids.push_back(GoalSeekState().VqkManager->GoalObj(i)->GoalID);
+    if (!GoalSeekOf(model).VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumGoals(); ++i)
+        if (GoalSeekOf(model).VqkManager->GoalObj(i)->Apply) ids.push_back(GoalSeekOf(model).VqkManager->GoalObj(i)->GoalID);
     return ids;
 }
 
-void ModelScenarioGoalSeekRecords::ApplyRecords(const std::vector<int32_t>& variableIDs,
+void ModelScenarioGoalSeekRecords::ApplyRecords(const Model& model, const std::vector<int32_t>& variableIDs,
                                                 const std::vector<int32_t>& goalIDs) {
-    if (!GoalSeekState().VqkManager) return;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) GoalSeekState().VqkManager->VariableObj(i)->Apply = false;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) GoalSeekState().VqkManager->GoalObj(i)->Apply = false;
+    if (!GoalSeekOf(model).VqkManager) return;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumVariables(); ++i) GoalSeekOf(model).VqkManager->VariableObj(i)->Apply = false;
+    for (int16_t i = 1; i <= GoalSeekOf(model).VqkManager->NumGoals(); ++i) GoalSeekOf(model).VqkManager->GoalObj(i)->Apply = false;
     for (int32_t id : variableIDs)
-        if (CvqkVariable* variable = GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(id)))
+        if (CvqkVariable* variable = GoalSeekOf(model).VqkManager->VariableObj(GoalSeekOf(model).VqkManager->GetVariableIndexFromID(id)))
             variable->Apply = true;
     for (int32_t id : goalIDs)
-        if (CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
+        if (CvqkGoal* goal = GoalSeekOf(model).VqkManager->GoalObj(GoalSeekOf(model).VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
 }
 
-void ModelScenarioGoalSeekRecords::SetObjectIndices() {
-    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->SetObjectIndices(model_);
+void ModelScenarioGoalSeekRecords::SetObjectIndices(const Model& model) {
+    if (GoalSeekOf(model).VqkManager) GoalSeekOf(model).VqkManager->SetObjectIndices(model);
 }
 
 namespace {
@@ -58,9 +58,9 @@ std::string field(const std::string& entry, int32_t n) { return CommonStrings::G
 
 std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
     std::vector<std::string> entries;
-    if (!GoalSeekState().VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& variable = *GoalSeekState().VqkManager->VariableObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& variable = *GoalSeekOf(model_).VqkManager->VariableObj(i);
         entries.push_back(std::to_string(variable.VariableID) + "," + number(variable.VariableValueSolver()));
     }
     return entries;
@@ -68,9 +68,9 @@ std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
 
 std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
     std::vector<std::string> entries;
-    if (!GoalSeekState().VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
+    if (!GoalSeekOf(model_).VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *GoalSeekOf(model_).VqkManager->GoalObj(i);
         entries.push_back(std::to_string(goal.GoalID) + "," + number(goal.GoalValueSolver) + "," +
                           std::to_string(goal.MaxMinObjIndex));
     }
@@ -78,9 +78,9 @@ std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
-    if (!GoalSeekState().VqkManager) return;
+    if (!GoalSeekOf(model_).VqkManager) return;
     CvqkVariable* variable =
-        GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+        GoalSeekOf(model_).VqkManager->VariableObj(GoalSeekOf(model_).VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (variable == nullptr || !variable->Apply) return;
     const float value = CommonNumbers::ParseSingle(field(entry, 2), true);
     const Model model = ModelOf(run.net);
@@ -96,8 +96,8 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRu
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
-    if (!GoalSeekState().VqkManager) return;
-    CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+    if (!GoalSeekOf(model_).VqkManager) return;
+    CvqkGoal* goal = GoalSeekOf(model_).VqkManager->GoalObj(GoalSeekOf(model_).VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (goal == nullptr || !goal->Apply) return;
     goal->SetObjectIndices(ModelOf(run.net));
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));

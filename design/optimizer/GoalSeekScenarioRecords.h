@@ -9,15 +9,11 @@ namespace GoalSeek {
 // Works on the model's goal seek manager; without one, nothing is applied and no ID is recorded.
 class ModelScenarioGoalSeekRecords : public ScenarioGoalSeekRecords {
 public:
-    // model: the model whose objects the records' object indices are looked up in.
-    explicit ModelScenarioGoalSeekRecords(Model model) : model_(model) {}
-    std::vector<int32_t> AppliedVariableIDs() const override;
-    std::vector<int32_t> AppliedGoalIDs() const override;
-    void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override;
-    void SetObjectIndices() override;
-
-private:
-    Model model_;
+    std::vector<int32_t> AppliedVariableIDs(const Model& model) const override;
+    std::vector<int32_t> AppliedGoalIDs(const Model& model) const override;
+    void ApplyRecords(const Model& model, const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override;
+    // The records' object indices are looked up in the model's own objects.
+    void SetObjectIndices(const Model& model) override;
 };
 
 // The goal seek records' entries in a scenario's stored results. A variable's entry is its ID and its final value
@@ -27,10 +23,14 @@ private:
 // restored results.
 class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
 public:
+    explicit ModelScenarioGoalSeekResults(Model model) : model_(model) {}
     std::vector<std::string> VariableEntries() const override;
     std::vector<std::string> GoalEntries() const override;
     void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
     void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace GoalSeek

@@ -71,19 +71,19 @@ std::vector<std::string> GoalSeekTrials::SetupSolver() {
     trial().SolverCalls = 0;
     trial().TraceStarted = false;
     trial().Step = -1;
-    if (!GoalSeek::GoalSeekState().VqkManager) return {};
-    GoalSeek::SetupBoundsSolver(model_, *GoalSeek::GoalSeekState().VqkManager);
+    if (!GoalSeek::GoalSeekOf(model_).VqkManager) return {};
+    GoalSeek::SetupBoundsSolver(model_, *GoalSeek::GoalSeekOf(model_).VqkManager);
     std::string text;
-    if (GoalSeek::SetupSolver(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::SetupSolver(model_, *GoalSeek::GoalSeekOf(model_).VqkManager, text)) return {};
     std::vector<std::string> lines = linesOf(text);
     if (lines.empty()) lines.push_back("Goal seek could not be set up.");
     return lines;
 }
 
 std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
-    if (!GoalSeek::GoalSeekState().VqkManager) return {};
+    if (!GoalSeek::GoalSeekOf(model_).VqkManager) return {};
     std::string text;
-    if (GoalSeek::CheckVariablesAndGoals(model_, *GoalSeek::GoalSeekState().VqkManager, text)) return {};
+    if (GoalSeek::CheckVariablesAndGoals(model_, *GoalSeek::GoalSeekOf(model_).VqkManager, text)) return {};
     return linesOf(text);
 }
 
@@ -92,8 +92,8 @@ void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
     const Model model = ModelOf(run.net);
     const TransientControlRecord& transient = model.Files().TransientControl;
     ++trial().Step;
-    if (GoalSeek::GoalSeekState().VqkManager)
-        GoalSeek::GoalSeekState().VqkManager->RunTime = run.net.AnalysisType == 1 ? 0.0f
+    if (GoalSeek::GoalSeekOf(model_).VqkManager)
+        GoalSeek::GoalSeekOf(model_).VqkManager->RunTime = run.net.AnalysisType == 1 ? 0.0f
                                                             : transient.StartTimeSeconds +
                                                                   static_cast<float>(trial().Step) * transient.TimeStepSeconds;
     if (!trial().Started) {
@@ -109,7 +109,7 @@ void GoalSeekTrials::ResetBestObjective(const SOLVMOD::ConnectionRun& run) {
 }
 
 void GoalSeekTrials::InitializeGoals(const SOLVMOD::ConnectionRun& run) {
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager, run);
+    if (GoalSeek::GoalSeekOf(model_).VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekOf(model_).VqkManager, run);
 }
 
 int16_t GoalSeekTrials::StepContinuousOptimizer() {
@@ -130,12 +130,12 @@ int32_t GoalSeekTrials::EvaluateTrial(const SOLVMOD::ConnectionRun& run, bool fi
 }
 
 void GoalSeekTrials::UpdateFinalValues(const SOLVMOD::ConnectionRun& run) {
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekState().VqkManager, run);
+    if (GoalSeek::GoalSeekOf(model_).VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekOf(model_).VqkManager, run);
 }
 
 std::string GoalSeekTrials::TrialDescription() const {
-    if (!GoalSeek::GoalSeekState().VqkManager) return {};
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    if (!GoalSeek::GoalSeekOf(model_).VqkManager) return {};
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(model_).VqkManager;
     std::string text;
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
         const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
@@ -157,9 +157,9 @@ std::string GoalSeekTrials::TrialDescription() const {
 // (scaled) and in solver units, and each applied goal's present value.
 void GoalSeekTrials::writeTrace(const SOLVMOD::ConnectionRun& run, bool firstCall) {
     const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(ModelOf(run.net), 19), true));
-    if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::GoalSeekState().VqkManager) return;
+    if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::GoalSeekOf(model_).VqkManager) return;
     const OptimizerEngineState& e = Engine();
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(model_).VqkManager;
     SOLVMOD::GoalSeekTraceCall call;
     call.Setting = setting;
     call.SolverCall = trial().SolverCalls;

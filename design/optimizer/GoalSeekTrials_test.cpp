@@ -78,13 +78,13 @@ class GoalSeekRun : public SOLVMOD::AirModelTest {
 protected:
     GoalSeekRun() {
         OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
         model.Files().VqkAccess = 1;  // goal seek and control in use
         model.Files().OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
-        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::move(savedManager_);
         model.Files().OptimizationControl = savedControl_;
         model.Files().GoalSeekControl() = savedGoalSeek_;
         model.Files().VqkAccess = savedAccess_;
@@ -97,7 +97,7 @@ protected:
         airTank(1, 100.0f);
         assignedOutflow(2, 1.0f, "lbm/sec");
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.ObjectType = 2;
         v.ObjectTag = 1;
@@ -129,7 +129,7 @@ protected:
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekOf(OpenModel()).VqkManager);
     OptimizationControlRecord savedControl_ = model.Files().OptimizationControl;
     OptimizationControlRecord savedGoalSeek_ = model.Files().GoalSeekControl();
     int16_t savedAccess_ = model.Files().VqkAccess;
@@ -139,7 +139,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
-    const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
+    const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(1);
     std::string message;
     EXPECT_TRUE(GoalSeek::CheckGoalResult(goal, message)) << message;
     EXPECT_NEAR(goal.GoalActualUser, 80.0, 0.005 * 80.0);
@@ -155,7 +155,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     }
     const double reached = DocumentRun().network().Jct(1).BoundaryPressure;
     EXPECT_NEAR(reached, low, 0.01 * low);
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     EXPECT_FLOAT_EQ(variable.VariableValueSolver(), static_cast<float>(reached));
     EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
     EXPECT_EQ(variable.VariableUserUnits(), "psia");
@@ -177,7 +177,7 @@ TEST_F(GoalSeekRun, ATrialsTankPressureBringsTheTanksEnthalpyAtThatPressure) {
     tankPressureForOutletGoal(80.0f);
     ASSERT_EQ(SOLVMOD::RunModel(StartDocumentRun(), model).Status, 0);
     const SOLVMOD::NetworkRun run = DocumentRun().solveParts();
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     run.solve.Jcts[1].OutputEnthalpyStag = -999.0;
     ASSERT_TRUE(GoalSeek::WriteVariableInput(variable, 90.0, run));
     EXPECT_DOUBLE_EQ(run.net.Jct(1).OutputPressureStag, 90.0);
@@ -206,7 +206,7 @@ double beforeTestPipe(double P, double W) {
 double airDensity(double P) { return P * 144.0 / (SOLVMOD::handcalc::kAirRft * 529.67); }
 
 void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
     g.ObjectType = 0;
     g.Object1Tag = "1";
@@ -217,7 +217,7 @@ void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
 }
 
 void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
     v.ObjectType = jctType;
     v.ObjectTag = tag;
@@ -232,7 +232,7 @@ void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, f
 // some 0.69 lbm/s). The failed trials raise no box; their trouble is listed once, with the trial's tank pressure.
 TEST_F(GoalSeekRun, TrialsBeyondTheChokedFlowAreListedOnceAndShowNoBox) {
     tankPressureForOutletGoal(2.0f);
-    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     v.BoundLower = 10.0f;
     v.BoundUpper = 100.0f;
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
@@ -271,7 +271,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     EXPECT_NEAR(DocumentRun().network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     const double Cv = variable.VariableValueSolver();
     // By hand: the pipes' isothermal drops leave the valve the rest, and the gas sizing relation of
     // ANSI/ISA-75.01.01, W = 63.3 Fp Cv Y sqrt(x P1 rho1) (lbm/h, psia, lbm/ft3), Y = 1 - x / (3 Fk xT), Fk = 1
@@ -330,7 +330,7 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     // rise = 30 s^2 - 0.1 (30 lbm/min) s.
     const double rise = beforeTestPipe(110.0, 0.5) - afterTestPipe(100.0, 0.5);
     const double speed = (3.0 + std::sqrt(9.0 + 120.0 * rise)) / 60.0;
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     EXPECT_NEAR(variable.VariableValueSolver(), speed, 0.03 * speed);
     EXPECT_EQ(variable.VariableUserUnits(), "Percent");
     EXPECT_NEAR(variable.VariableValueUser(), 100.0 * variable.VariableValueSolver(), 1e-3);
@@ -349,7 +349,7 @@ double flowThroughTestPipe(double P0, double P) {
 }
 
 void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
     g.ObjectType = jctType;
     g.Object1Tag = tag;
@@ -361,7 +361,7 @@ void addJunctionPressureGoal(int16_t jctType, const char* tag, float psia) {
 
 // Pipe 1's stagnation pressure at its outlet, psia, as the goal.
 void addPipeOutletPressureGoal(float psia) {
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
     g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 3, g.Object1Location = 2;
     g.GoalValue = psia, g.GoalValueUnits = "psia", g.Apply = true;
@@ -369,7 +369,7 @@ void addPipeOutletPressureGoal(float psia) {
 
 // Pipe 1's stagnation temperature at its outlet, deg. F, as the goal.
 void addOutletTemperatureGoal(float degF) {
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
     g.ObjectType = 0, g.Object1Tag = "1", g.ParameterType = 13, g.Object1Location = 2;
     g.GoalValue = degF, g.GoalValueUnits = "deg. F", g.Apply = true;
@@ -436,7 +436,7 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
         airTank(3, 80.0f);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
         frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
         g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 13, g.Object1Location = 2;
         g.GoalValue = 100.0f, g.GoalValueUnits = "deg. F", g.Apply = true;
@@ -962,14 +962,14 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
     // the run fails.
     auto plainRunMiss = [&](const Case& c, double x) {
         clearModel();
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         c.build();
         c.input(x);
         model.Files().VqkAccess = 2;
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
         model.Files().VqkAccess = 1;
         if (outcome.Status != 0) return std::numeric_limits<double>::quiet_NaN();
-        GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
+        GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(1);
         std::string ignored;
         GoalSeek::SetupGoalSolver(model, goal, ignored);
         return static_cast<double>(GoalSeek::GetCurrentSolverValue(goal, DocumentRun().solveParts())) - goal.GoalValueSolver;
@@ -991,10 +991,10 @@ TEST_F(GoalSeekRun, EachJunctionInputIsVariedUntilItsGoalIsMet) {
             hand = 0.5 * (low + high);
         }
         clearModel();
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         c.build();
         std::string refused;
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         m.SetObjectIndices(model);
         EXPECT_TRUE(GoalSeek::CheckVariablesAndGoals(model, m, refused)) << refused;
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
@@ -1019,13 +1019,13 @@ TEST_F(GoalSeekRun, InputsTheRunCannotVaryAreRefusedBeforeTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         airTank(1, 100.0f);
         CJctCommon& jct = add(c.type, 2);
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
         c.model(jct);
         addVariable(c.type, 2, c.parameter, 0.0f, 100.0f);
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         m.SetObjectIndices(model);
         std::string text;
         EXPECT_FALSE(GoalSeek::CheckVariablesAndGoals(model, m, text));
@@ -1126,7 +1126,7 @@ TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     tankPressureForOutletGoal(80.0f);
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     GoalSeek::CvqkGoal& second = *m.GoalObj(m.AddGoal());
     second.ObjectType = 0;
     second.Object1Tag = "1";
@@ -1143,9 +1143,9 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
     as<CJctTank>(*model.JunctionList().Junctions[1]).SurfacePressureUnits = "psig";
-    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
-    GoalSeek::SetupBoundsSolver(model, *GoalSeek::GoalSeekState().VqkManager);
+    GoalSeek::SetupBoundsSolver(model, *GoalSeek::GoalSeekOf(OpenModel()).VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
@@ -1157,7 +1157,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     const TransientControlRecord savedTransient = model.Files().TransientControl;
     model.Files().TransientControl.StartTimeSeconds = 0.0f;
     model.Files().TransientControl.TimeStepSeconds = 5.0f;
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
     CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
     ramp.RefKey = "Ramp";
     ramp.ResetNumYGroups(1);
@@ -1217,7 +1217,7 @@ protected:
     // The outlet goal follows a table: 80 psia at 0 s, 90 at 10 s, so 85 at the second step (5 s).
     void rampOutletGoal() {
         tankPressureForOutletGoal(80.0f);
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
         ramp.RefKey = "Ramp";
         ramp.ResetNumYGroups(1);
@@ -1254,7 +1254,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);
     // The records hold the last step: 85 psia at the outlet.
-    EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
+    EXPECT_NEAR(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
 
     // Each step's tank pressure by hand, as in the steady run: the isothermal pipe that ends at the goal.
     auto tankFor = [](double outlet) {

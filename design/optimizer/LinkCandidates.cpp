@@ -68,14 +68,14 @@ std::vector<CandidateEntry> DependentToPipeEntries(const Model& model, int16_t l
 std::vector<CandidateEntry> LinkToCompressorEntries(const Model& model) { return linkBasisJunctions(model, kCompressorType); }
 std::vector<CandidateEntry> LinkToControlValveEntries(const Model& model) { return linkBasisJunctions(model, kControlValveType); }
 
-std::vector<CandidateEntry> PipeSizeRangeEntries() {
-    return namedEntries(OptimizationState().PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
+std::vector<CandidateEntry> PipeSizeRangeEntries(const Model& model) {
+    return namedEntries(OptimizationOf(model).PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
 }
-std::vector<CandidateEntry> CompressorListEntries() {
-    return namedEntries(OptimizationState().CompressorLists, [](const ComponentList& l) { return l.ListName; });
+std::vector<CandidateEntry> CompressorListEntries(const Model& model) {
+    return namedEntries(OptimizationOf(model).CompressorLists, [](const ComponentList& l) { return l.ListName; });
 }
-std::vector<CandidateEntry> ControlValveListEntries() {
-    return namedEntries(OptimizationState().ControlValveLists, [](const ComponentList& l) { return l.ListName; });
+std::vector<CandidateEntry> ControlValveListEntries(const Model& model) {
+    return namedEntries(OptimizationOf(model).ControlValveLists, [](const ComponentList& l) { return l.ListName; });
 }
 
 void ListLinkBasisPipes(const Model& model, int16_t& count, std::vector<int16_t>& indexList) {

@@ -25,9 +25,9 @@ std::vector<CandidateEntry> DependentToPipeEntries(const Model& model, int16_t l
 std::vector<CandidateEntry> LinkToCompressorEntries(const Model& model);
 std::vector<CandidateEntry> LinkToControlValveEntries(const Model& model);
 // The range sets, compressor lists and control valve lists in array order, item data their position.
-std::vector<CandidateEntry> PipeSizeRangeEntries();
-std::vector<CandidateEntry> CompressorListEntries();
-std::vector<CandidateEntry> ControlValveListEntries();
+std::vector<CandidateEntry> PipeSizeRangeEntries(const Model& model);
+std::vector<CandidateEntry> CompressorListEntries(const Model& model);
+std::vector<CandidateEntry> ControlValveListEntries(const Model& model);
 
 // With count below 0 on entry: indices (1..count) of the pipes whose LinkData is below 0, by number, and their
 // count; with count 0 or more nothing is done, so a caller keeping the count builds the list once.
@@ -57,14 +57,14 @@ template <class ListOrCombo> void ListLinkToControlValves(const Model& model, Li
     FillCandidates(control, LinkToControlValveEntries(model));
 }
 // No entry is selected afterwards.
-template <class ListOrCombo> void FillPipeSizeRangeCombo(ListOrCombo& control) {
-    FillCandidates(control, PipeSizeRangeEntries());
+template <class ListOrCombo> void FillPipeSizeRangeCombo(const Model& model, ListOrCombo& control) {
+    FillCandidates(control, PipeSizeRangeEntries(model));
 }
-template <class ListOrCombo> void FillCompressorListCombo(ListOrCombo& control) {
-    FillCandidates(control, CompressorListEntries());
+template <class ListOrCombo> void FillCompressorListCombo(const Model& model, ListOrCombo& control) {
+    FillCandidates(control, CompressorListEntries(model));
 }
-template <class ListOrCombo> void FillControlValveListCombo(ListOrCombo& control) {
-    FillCandidates(control, ControlValveListEntries());
+template <class ListOrCombo> void FillControlValveListCombo(const Model& model, ListOrCombo& control) {
+    FillCandidates(control, ControlValveListEntries(model));
 }
 
 }  // namespace Optimization

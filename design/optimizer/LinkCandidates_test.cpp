@@ -123,20 +123,20 @@ TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
 }
 
 TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
-    Optimization::OptimizationState().PipeSizeRanges = {{}, {}};
-    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
-    Optimization::OptimizationState().PipeSizeRanges[1].RangeName = "Copper";
-    Optimization::OptimizationState().CompressorLists.assign(1, {});
-    Optimization::OptimizationState().CompressorLists[0].ListName = "Fans";
+    Optimization::OptimizationOf(model).PipeSizeRanges = {{}, {}};
+    Optimization::OptimizationOf(model).PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationOf(model).PipeSizeRanges[1].RangeName = "Copper";
+    Optimization::OptimizationOf(model).CompressorLists.assign(1, {});
+    Optimization::OptimizationOf(model).CompressorLists[0].ListName = "Fans";
     RecordingList list;
-    Optimization::FillPipeSizeRangeCombo(list);
+    Optimization::FillPipeSizeRangeCombo(model, list);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"Steel", "Copper"}));
     EXPECT_EQ(list.entries[1].itemData, 2);
-    Optimization::FillCompressorListCombo(list);
+    Optimization::FillCompressorListCombo(model, list);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"Fans"}));
-    Optimization::FillControlValveListCombo(list);
+    Optimization::FillControlValveListCombo(model, list);
     EXPECT_TRUE(list.entries.empty());
-    Optimization::ClearOptimizationSets();
+    Optimization::ClearOptimizationSets(model);
 }
 
 class CompressorLinks : public testsupport::OnTheDocumentsModel<CompressorTest> {

@@ -33,8 +33,8 @@ using namespace Optimization;
 class OptimizationAssistant : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     OptimizationAssistant() {
-        InitializeConstraintManagers();
-        ClearOptimizationSets();
+        InitializeConstraintManagers(model);
+        ClearOptimizationSets(model);
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().OptimizationControl.Level = 4;
         model.Files().OptimizationControl.NumObjectiveCostTypes = 1;
@@ -64,7 +64,7 @@ protected:
         CostState().PipeMaterialCostMgr.AddKBaseItem(item);
     }
     ~OptimizationAssistant() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.Files().OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(model.Files().CostSettings);
         model.UniquePipes().Clear();
@@ -104,7 +104,7 @@ protected:
 
     static std::unique_ptr<CJctType> valveType() { return std::make_unique<CJctGenericTestType>(10); }
     JctTypeFactory::Scoped valves{10, &valveType};
-    ModelPipeSizeRangeSets sets;
+    ModelPipeSizeRangeSets sets{model};
     Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 

@@ -7,24 +7,22 @@
 
 namespace Optimization {
 
-// Reads and writes "[VQK DATA]" through the model's goal-seek manager and the eight sections of range sets,
-// component lists and constraint sets through their section readers and writers.
+// Reads and writes "[VQK DATA]" through the handed model's goal-seek manager and the eight sections of range sets,
+// component lists and constraint sets through their section readers and writers, into and from the handed model's
+// own pieces.
 class ModelFileOptimizationData : public DIALOG::ModelOptimizationSections {
 public:
-    explicit ModelFileOptimizationData(Model model) : model_(model) {}
-    void WriteGoalSeekData(std::ostream& file) override;
-    void WriteOptimizationSections(std::ostream& file) override;
-    std::string ReadGoalSeekData() override;
-    bool ReadOptimizationSection(std::istream& file, const std::string& heading) override;
-    void ClearOptimizationData() override;
-
-private:
-    Model model_;
+    void WriteGoalSeekData(const Model& model, std::ostream& file) override;
+    void WriteOptimizationSections(const Model& model, std::ostream& file) override;
+    std::string ReadGoalSeekData(const Model& model) override;
+    bool ReadOptimizationSection(const Model& model, std::istream& file, const std::string& heading) override;
+    void ClearOptimizationData(const Model& model) override;
 };
 
-// The model's range sets as the pipes, the unique-pipe rebuild and the cost dialogs look them up.
+// A model's range sets as the pipes, the unique-pipe rebuild and the cost dialogs look them up.
 class ModelPipeSizeRangeSets : public PipeSizeRangeSets {
 public:
+    explicit ModelPipeSizeRangeSets(Model model) : model_(model) {}
     int16_t FindPipeSizeRangeIndex(const std::string& setName) const override;
     bool IsSizeInPipeSizeRange(const std::string& material, const std::string& size, const std::string& type,
                                const std::string& setName) const override;
@@ -39,6 +37,9 @@ public:
     void ClearCostDatabases(int16_t set) override;
     void AddCostDatabase(int16_t set, const std::string& description) override;
     void RemoveCostDatabase(int16_t set, const std::string& description) override;
+
+private:
+    Model model_;
 };
 
 }  // namespace Optimization

@@ -41,15 +41,15 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        InitializeConstraintManagers();
-        data.ClearOptimizationData();
+        InitializeConstraintManagers(OpenModel());
+        data.ClearOptimizationData(model);
         FilesProgramState().SaveLastScenario = false;
         FilesProgramState().PromptForScenario = false;
         FoundationState().BatchMode = false;
         baseScenario();
     }
     void TearDown() override {
-        data.ClearOptimizationData();
+        data.ClearOptimizationData(model);
         ScenarioTest::TearDown();
     }
     void baseScenario() {
@@ -76,28 +76,28 @@ protected:
     }
     static std::string goalSeekText() {
         std::ostringstream out;
-        GoalSeek::GoalSeekState().VqkManager->SaveAllData(out);
+        GoalSeek::GoalSeekOf(OpenModel()).VqkManager->SaveAllData(out);
         return out.str();
     }
     // A model holding something in every section: commas in set, range-set, material and list names, an empty
     // constraint set and an empty list, goal seek variables, goals and a table.
     static void fillEverySection() {
-        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& steel = OptimizationOf(OpenModel()).PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel, main";
         steel.MaterialName = "Steel, ANSI";
         steel.Sizes = {{"1, inch", "STD", 0.0874f, 0, 0, 0}, {"2 inch", "XS, heavy", 0.1608f, 0, 0, 0}};
         steel.CostDatabases = {"Plant, 2020"};
         steel.Geometry = 1;
-        OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
+        OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
             ->AddConstraintParam(1, "", 30.0f, "feet/sec");
-        OptimizationState().PipeConstraintMgr.CreateConstraintSet("Empty");
-        OptimizationState().ControlValveLists.push_back({"Valves, spare", {}, {}, {}});
-        OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Valve set");
-        OptimizationState().CompressorConstraintMgr.ConstraintSet(OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power"))
+        OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Empty");
+        OptimizationOf(OpenModel()).ControlValveLists.push_back({"Valves, spare", {}, {}, {}});
+        OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("Valve set");
+        OptimizationOf(OpenModel()).CompressorConstraintMgr.ConstraintSet(OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("Power"))
             ->AddConstraintParam(212, "", 250.5f, "hp");
-        OptimizationState().JunctionLists.push_back({"Junctions", {"Unknown part"}, {0}, {0}});
-        OptimizationState().JctConstraintMgr.CreateConstraintSet("Junction set");
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+        OptimizationOf(OpenModel()).JunctionLists.push_back({"Junctions", {"Unknown part"}, {0}, {0}});
+        OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Junction set");
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(OpenModel()).VqkManager;
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.VariableID = m.GetNextVaraibleIDToUse();
         v.ObjectType = 9, v.ObjectTag = 12, v.ParameterType = 3;
@@ -108,7 +108,7 @@ protected:
         m.TransientTable(m.AddTransientTable())->RefKey = "Ramp slow";
     }
 
-    ModelFileOptimizationData data{model};
+    ModelFileOptimizationData data;
     Link<DIALOG::ModelOptimizationSections>::Scoped owner{&data};
 };
 
@@ -129,26 +129,26 @@ TEST_F(OptimizationModelFile, EverySectionIsWrittenInItsPlaceReadBackEqualAndWri
               std::string::npos);
     EXPECT_NE(first.find("[PIPE CONSTRAINT SETS]\r\nNumber Constraint Sets =2\r\n"), std::string::npos);
 
-    const auto ranges = OptimizationState().PipeSizeRanges;
-    const auto valves = OptimizationState().ControlValveLists;
-    const auto junctions = OptimizationState().JunctionLists;
+    const auto ranges = OptimizationOf(OpenModel()).PipeSizeRanges;
+    const auto valves = OptimizationOf(OpenModel()).ControlValveLists;
+    const auto junctions = OptimizationOf(OpenModel()).JunctionLists;
     const std::string goalSeek = goalSeekText();
-    data.ClearOptimizationData();
+    data.ClearOptimizationData(model);
     StatusRecorder shell;
     Link<DIALOG::ModelFileShell>::Scoped shellGuard(&shell);
     ASSERT_EQ(readBack(first), 0);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges, ranges);
-    EXPECT_EQ(OptimizationState().ControlValveLists, valves);
-    EXPECT_EQ(OptimizationState().JunctionLists, junctions);
-    EXPECT_TRUE(OptimizationState().CompressorLists.empty());
-    ASSERT_EQ(OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
-    EXPECT_EQ(OptimizationState().PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
-    EXPECT_EQ(OptimizationState().PipeConstraintMgr.ConstraintSet(2)->NumConstraintParams(), 0);
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
-    EXPECT_EQ(OptimizationState().JctConstraintMgr.ConstraintSet(1)->SetName, "Junction set");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges, ranges);
+    EXPECT_EQ(OptimizationOf(OpenModel()).ControlValveLists, valves);
+    EXPECT_EQ(OptimizationOf(OpenModel()).JunctionLists, junctions);
+    EXPECT_TRUE(OptimizationOf(OpenModel()).CompressorLists.empty());
+    ASSERT_EQ(OptimizationOf(OpenModel()).PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(2)->NumConstraintParams(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
+    EXPECT_EQ(OptimizationOf(OpenModel()).JctConstraintMgr.ConstraintSet(1)->SetName, "Junction set");
     EXPECT_EQ(goalSeekText(), goalSeek);
-    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->TransientTableName, "Ramp, slow");
+    EXPECT_EQ(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->TransientTableName, "Ramp, slow");
 
     // The status bar names each step, the goal seek data before the four optimization steps.
     std::vector<std::string> steps;
@@ -171,12 +171,12 @@ TEST_F(OptimizationModelFile, ReadingReplacesWhatTheModelHeldAndAMissingSectionL
         text.replace(at, std::string(heading).size(), "[UNUSED]");
     }
     ASSERT_EQ(readBack(text), 0);
-    EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
-    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NumVariables(), 0);
-    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NextVariableID, 1);
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_TRUE(OptimizationOf(OpenModel()).PipeSizeRanges.empty());
+    EXPECT_EQ(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->NumVariables(), 0);
+    EXPECT_EQ(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->NextVariableID, 1);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 0);
     // The sections that are there are not read twice over what the model held.
-    EXPECT_EQ(OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
@@ -186,16 +186,16 @@ TEST_F(OptimizationModelFile, BareSectionsOfEarlierSavesReadAsEmptyWithoutAWarni
     std::string bare;
     {
         Link<DIALOG::ModelOptimizationSections>::Scoped none(nullptr);
-        DIALOG::ForgetKeptSections();
+        DIALOG::ForgetKeptSections(model);
         bare = written();
     }
     ASSERT_NE(bare.find("[VQK DATA]\r\n \r\n[CONTROL VALVE LISTS]\r\n \r\n"), std::string::npos);
     fillEverySection();
     ASSERT_EQ(readBack(bare), 0);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
-    EXPECT_TRUE(OptimizationState().ControlValveLists.empty());
-    EXPECT_EQ(OptimizationState().JctConstraintMgr.NumConstraintSets(), 0);
-    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NumGoals(), 0);
+    EXPECT_TRUE(OptimizationOf(OpenModel()).ControlValveLists.empty());
+    EXPECT_EQ(OptimizationOf(OpenModel()).JctConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(GoalSeek::GoalSeekOf(OpenModel()).VqkManager->NumGoals(), 0);
     const std::string saved = written();
     EXPECT_NE(saved.find("[VQK DATA]\r\nNumber of Variables=0\r\nNext Variable ID=1\r\n"), std::string::npos);
     EXPECT_NE(saved.find("[CONTROL VALVE LISTS]\r\nNumber Control Valve Lists =0\r\n \r\n"
@@ -219,7 +219,7 @@ TEST_F(OptimizationModelFile, ASectionThatFailsWarnsWithItsStepAndTheReadGoesOn)
         << answers->messages[0].text;
     EXPECT_NE(answers->messages[1].text.find("\nReading Junction Optimization Parameters.\n"), std::string::npos)
         << answers->messages[1].text;
-    EXPECT_EQ(OptimizationState().JctConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).JctConstraintMgr.NumConstraintSets(), 0);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 

@@ -56,7 +56,7 @@ class OptimizationGeneralLinesTest : public OptimizedPipeModelTest {
 protected:
     OptimizationGeneralLinesTest() {
         OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
-        InitializeConstraintManagers();
+        InitializeConstraintManagers(OpenModel());
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
         model.Files().OptimizationControl.Level = 4;
@@ -75,8 +75,8 @@ protected:
         model.Files().GoalSeekControl() = savedGoalSeek_;
         model.Files().CostSettings = savedCost_;
         model.Files().OutputControl = savedOutput_;
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
         ClearOptimizerArrays();
     }
 

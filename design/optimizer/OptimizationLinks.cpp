@@ -16,16 +16,16 @@
 namespace Optimization {
 
 int16_t JunctionConstraintSets::GetConstraintSetIndex(const std::string& name) const {
-    return OptimizationState().JctConstraintMgr.GetConstraintSetIndex(name);
+    return OptimizationOf(model_).JctConstraintMgr.GetConstraintSetIndex(name);
 }
 
 bool JunctionConstraintSets::IsRelevantConstraintSet(int16_t setIndex, int16_t jctType) const {
-    const CConstraintSet* set = OptimizationState().JctConstraintMgr.ConstraintSet(setIndex);
-    return set != nullptr && OptimizationState().JctConstraintMgr.IsRelevantConstraintSet(jctType, *set);
+    const CConstraintSet* set = OptimizationOf(model_).JctConstraintMgr.ConstraintSet(setIndex);
+    return set != nullptr && OptimizationOf(model_).JctConstraintMgr.IsRelevantConstraintSet(jctType, *set);
 }
 
 void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
+    if (GoalSeek::GoalSeekOf(model_).VqkManager) GoalSeek::GoalSeekOf(model_).VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
 int32_t ControlRecordObjective::ObjectiveCategory() const { return model_.Files().OptimizationControl.ObjectiveCategory; }
@@ -42,14 +42,13 @@ void ScenarioCosts::SetJunctionCosts() {
     CheckJunctionCostData(model_, order, false, unused);
 }
 
-void ConnectOptimizationData() {
-    InitializeConstraintManagers();
-    if (!GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    static JunctionConstraintSets junctionSets;
-    static GoalSeekReferences goalSeekReferences;
+void ConnectOptimizationData(const Model& model) {
+    if (!GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    static JunctionConstraintSets junctionSets(model);
+    static GoalSeekReferences goalSeekReferences(model);
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
-    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults;
+    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults(model);
     Link<ScenarioGoalSeekResults>::set(&scenarioResults);
 }
 

@@ -12,14 +12,22 @@ namespace Optimization {
 
 class JunctionConstraintSets : public JctConstraintManager {
 public:
+    explicit JunctionConstraintSets(Model model) : model_(model) {}
     int16_t GetConstraintSetIndex(const std::string& name) const override;
     bool IsRelevantConstraintSet(int16_t setIndex, int16_t jctType) const override;
+
+private:
+    Model model_;
 };
 
 // Renumbering reaches the model's goal-seek manager, when there is one.
 class GoalSeekReferences : public GoalSeekTags {
 public:
+    explicit GoalSeekReferences(Model model) : model_(model) {}
     void ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) override;
+
+private:
+    Model model_;
 };
 
 class ControlRecordObjective : public OptimizationObjective {
@@ -46,6 +54,6 @@ private:
 // constraint sets, the goal-seek tags and the scenarios' goal-seek results. The objective, the scenarios' goal-seek
 // records and their costs read a model: each model's own are made with it (ControlRecordObjective,
 // GoalSeek::ModelScenarioGoalSeekRecords, ScenarioCosts).
-void ConnectOptimizationData();
+void ConnectOptimizationData(const Model& model);
 
 }  // namespace Optimization

@@ -25,27 +25,27 @@ using namespace Optimization;
 
 TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     const Model model = OpenModel();
-    InitializeConstraintManagers();
-    OptimizationState().JctConstraintMgr.ClearAllSets();
-    OptimizationState().JctConstraintMgr.ConstraintSet(OptimizationState().JctConstraintMgr.CreateConstraintSet("Spray"))->AddConstraintParam(306, "", 1, "");
-    JunctionConstraintSets sets;
+    InitializeConstraintManagers(model);
+    OptimizationOf(model).JctConstraintMgr.ClearAllSets();
+    OptimizationOf(model).JctConstraintMgr.ConstraintSet(OptimizationOf(model).JctConstraintMgr.CreateConstraintSet("Spray"))->AddConstraintParam(306, "", 1, "");
+    JunctionConstraintSets sets(model);
     EXPECT_EQ(sets.GetConstraintSetIndex("Spray"), 1);
     EXPECT_TRUE(sets.IsRelevantConstraintSet(1, 16));
     EXPECT_FALSE(sets.IsRelevantConstraintSet(1, 8));
     EXPECT_FALSE(sets.IsRelevantConstraintSet(2, 16));
-    OptimizationState().JctConstraintMgr.ClearAllSets();
+    OptimizationOf(model).JctConstraintMgr.ClearAllSets();
 
-    GoalSeekReferences references;
+    GoalSeekReferences references(model);
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);  // no manager: nothing to do
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
+    GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(model).VqkManager->VariableObj(GoalSeek::GoalSeekOf(model).VqkManager->AddVariable());
     v.ObjectTag = 12, v.LinkTag = 12;
     references.ChangeObjTag(ModelObjectType::Pipe, 12, 40);
     EXPECT_EQ(v.ObjectTag, 12);
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);
     EXPECT_EQ(v.ObjectTag, 40);
     EXPECT_EQ(v.LinkTag, 40);
-    GoalSeek::GoalSeekState().VqkManager.reset();
+    GoalSeek::GoalSeekOf(model).VqkManager.reset();
 
     const int32_t saved = model.Files().OptimizationControl.ObjectiveCategory;
     model.Files().OptimizationControl.ObjectiveCategory = 11;
@@ -59,19 +59,19 @@ namespace optimization_links_scenarios {
 
 TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
     const Model model = OpenModel();
-    GoalSeek::ModelScenarioGoalSeekRecords records{model};
-    EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
-    records.ApplyRecords({1}, {1});
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    EXPECT_TRUE(records.AppliedVariableIDs(model).empty()) << "no manager: nothing applied";
+    records.ApplyRecords(model, {1}, {1});
+    GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekOf(model).VqkManager;
     for (int k = 0; k < 3; ++k) manager.VariableObj(manager.AddVariable())->VariableID = manager.GetNextVaraibleIDToUse();
     for (int k = 0; k < 2; ++k) manager.GoalObj(manager.AddGoal())->GoalID = manager.GetNextGoalIDToUse();
     manager.VariableObj(2)->Apply = true;  // switched off by the scenario that does not list it
-    records.ApplyRecords({3, 9, 1}, {2});  // 9 belongs to no variable
-    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
+    records.ApplyRecords(model, {3, 9, 1}, {2});  // 9 belongs to no variable
+    EXPECT_EQ(records.AppliedVariableIDs(model), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(records.AppliedGoalIDs(model), (std::vector<int32_t>{2}));
     EXPECT_FALSE(manager.VariableObj(2)->Apply);
-    GoalSeek::GoalSeekState().VqkManager.reset();
+    GoalSeek::GoalSeekOf(model).VqkManager.reset();
 }
 
 // The records mark the objects of the model they were made for: a pipe goal's mark lands on that model's pipe,
@@ -90,17 +90,17 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     pipes.NumPipes = 1;
     JunctionsModelModuleState& junctions = beside.pieces.Junctions;
     junctions.Junctions.assign(1, nullptr);
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::GoalSeekOf(beside.model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekOf(beside.model).VqkManager;
     GoalSeek::CvqkGoal& goal = *manager.GoalObj(manager.AddGoal());
     goal.ObjectType = 0, goal.Object1Tag = "7", goal.Apply = true;
 
-    GoalSeek::ModelScenarioGoalSeekRecords records{beside.model};
-    records.SetObjectIndices();
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    records.SetObjectIndices(beside.model);
     EXPECT_EQ(goal.ObjectIndex1, 1);
     EXPECT_TRUE(pipes.Pipes[1].IsVQKGoal);
     EXPECT_FALSE(model.PipeList().Pipes[1].IsVQKGoal);
-    GoalSeek::GoalSeekState().VqkManager.reset();
+    GoalSeek::GoalSeekOf(beside.model).VqkManager.reset();
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
 }
@@ -128,8 +128,8 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     compressor.DesignFlowHeadUnits("lbm/sec");
     compressor.DesignFlowHead(2.0f);
 
-    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
+    GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekOf(model).VqkManager;
     GoalSeek::CvqkVariable& applied = *manager.VariableObj(manager.AddVariable());
     applied.VariableID = 4, applied.ObjectType = 17, applied.ObjectTag = 12, applied.ParameterType = 1;
     applied.Apply = true;
@@ -139,7 +139,7 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     goal.GoalID = 2, goal.GoalValue = 50.0f, goal.MaxMinObjIndex = 3, goal.Apply = true;
     goal.GoalValueSolver = 64.7f;  // the target as the set-up left it in solver units
 
-    GoalSeek::ModelScenarioGoalSeekResults results;
+    GoalSeek::ModelScenarioGoalSeekResults results(model);
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
     SOLVMOD::RunState run;
     run.network().Source = model;
@@ -177,7 +177,7 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     // A pipe goal whose pipe this model lacks reads 0 from the restored results.
     EXPECT_FLOAT_EQ(goal.GoalActualSolver, 0.0f);
 
-    GoalSeek::GoalSeekState().VqkManager.reset();
+    GoalSeek::GoalSeekOf(model).VqkManager.reset();
     model.JunctionList().Junctions.assign(2, nullptr);
     model.JunctionList().NumJcts = 0;
     WORKMOD::JunctionDestroyed();

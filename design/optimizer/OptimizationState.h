@@ -5,7 +5,10 @@
 #include "design/optimizer/PipeSizeRanges.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class Model;
 
 namespace Optimization {
 
@@ -32,11 +35,11 @@ struct GoalSeekTrialState {
     bool GradientMode = false;
 };
 
-// The model's constraint managers (their tables made at start-up), pipe size range sets and component lists,
-// emptied by ClearOptimizationSets; and the kind of the run under way.
-// program-wide: the optimization of the model the window shows, and the run under way; the held models of a batch
-// are run, never optimized, and the program optimizes one model at a time.
-struct OptimizationModuleState {
+// A model's optimization sets: its constraint managers (their tables made with them), pipe size range sets and
+// component lists, emptied by ClearOptimizationSets. A piece of the model (ModelPieces::Optimization), which the
+// design layer makes for the model the first time it is asked (OptimizationOf).
+struct OptimizationModelModuleState {
+    OptimizationModelModuleState();
     CConstraintManager PipeConstraintMgr;
     CConstraintManager CompressorConstraintMgr;
     CConstraintManager ControlValveConstraintMgr;
@@ -45,6 +48,13 @@ struct OptimizationModuleState {
     std::vector<ComponentList> ControlValveLists;
     std::vector<ComponentList> CompressorLists;
     std::vector<ComponentList> JunctionLists;
+};
+// The model's optimization sets, made empty for it when first asked.
+OptimizationModelModuleState& OptimizationOf(const Model& model);
+
+// The kind of the run under way and its optimizer's and goal seek's steps.
+// program-wide: the run under way, which the program runs one at a time; the model's sets are its piece above.
+struct OptimizationModuleState {
     // The run is a goal seek run: set when goal seek prepares its run, cleared when the run's output is closed.
     bool GoalSeekRunMode = false;
     OptimizerRunState OptimizerRun;

@@ -36,11 +36,11 @@ protected:
         range.IsContinuous = 1;
         range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
         range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.push_back(range);
+        OptimizationOf(model).PipeSizeRanges.push_back(range);
         pipe.OptimizeFlag = 5;
         pipe.PipeSizeRangeName = "Round";
-        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
-        OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
+        const int16_t set = OptimizationOf(model).PipeConstraintMgr.CreateConstraintSet("Vmax");
+        OptimizationOf(model).PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
         pipe.ConstraintNames = {"Vmax"};
         return pipe;
     }

@@ -170,10 +170,10 @@ void CollectConstraints(const Model& model) {
     }
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         CPipe& pipe = pipes.Pipes[static_cast<size_t>(p)];
-        pipe.ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
+        pipe.ResetContinousConstraintStatus(OptimizationOf(model).PipeConstraintMgr.GetMaxParamPerSet());
         const bool closed = !pipe.PipeClosedBy.empty();
         for (int16_t m = 1; m <= pipe.NumConstraints(); ++m)
-            addRecords(e, OptimizationState().PipeConstraintMgr, pipe.ConstraintName(m), p, -1, m, closed);
+            addRecords(e, OptimizationOf(model).PipeConstraintMgr, pipe.ConstraintName(m), p, -1, m, closed);
     }
     // A closed junction has no flow to constrain: an unset result (a closed control valve's Cv) would make every
     // design infeasible. Closed junctions contribute none, as closed pipes do.
@@ -182,7 +182,7 @@ void CollectConstraints(const Model& model) {
         CConstraintManager* mgr;
         int16_t kind;
     };
-    const Family families[] = {{9, &OptimizationState().ControlValveConstraintMgr, 9}, {17, &OptimizationState().CompressorConstraintMgr, 17}};
+    const Family families[] = {{9, &OptimizationOf(model).ControlValveConstraintMgr, 9}, {17, &OptimizationOf(model).CompressorConstraintMgr, 17}};
     for (const Family& f : families) {
         for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
             CJctCommon* jct = model.JunctionAt(k);
@@ -197,11 +197,11 @@ void CollectConstraints(const Model& model) {
     for (int16_t k = 1; k <= model.JunctionList().NumJcts; ++k) {
         CJctCommon* jct = model.JunctionAt(k);
         if (jct == nullptr || !jct->JctUsesGeneralConstraints()) continue;
-        jct->ResetContinousConstraintStatus(OptimizationState().JctConstraintMgr.GetMaxParamPerSet());
+        jct->ResetContinousConstraintStatus(OptimizationOf(model).JctConstraintMgr.GetMaxParamPerSet());
         if (junctionClosed(*jct)) continue;
         const std::vector<std::string> names = junctionSetNames(*jct);
         for (size_t m = 0; m < names.size(); ++m)
-            addRecords(e, OptimizationState().JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
+            addRecords(e, OptimizationOf(model).JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
     }
     if (model.Files().CostSettings.MaxInitialCost >= 0.0f) {
         ConstraintRecord r;

@@ -20,10 +20,10 @@ namespace Optimization {
 
 namespace {
 
-const PipeSizeRangeSet* rangeSetOf(const CPipe& pipe) {
-    const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
-    if (index < 1 || index > NumPipeSizeRanges()) return nullptr;
-    return &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
+const PipeSizeRangeSet* rangeSetOf(const Model& model, const CPipe& pipe) {
+    const int16_t index = FindPipeSizeRangeIndex(model, pipe.PipeSizeRangeName);
+    if (index < 1 || index > NumPipeSizeRanges(model)) return nullptr;
+    return &OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(index - 1)];
 }
 
 void addVariable(OptimizerEngineState& e, int16_t pipeEntry, double value, double lower, double upper) {
@@ -42,7 +42,7 @@ std::vector<float> listedValues(const Model& model, int32_t i) {
     const int16_t p = static_cast<int16_t>(std::abs(entry));
     if (p < 1 || p > model.PipeList().NumPipes) return {};
     const CPipe& pipe = model.PipeList().Pipes[static_cast<size_t>(p)];
-    const PipeSizeRangeSet* set = rangeSetOf(pipe);
+    const PipeSizeRangeSet* set = rangeSetOf(model, pipe);
     if (set == nullptr || set->IsContinuous == 1) return {};
     std::vector<float> values;
     if (pipe.Geometry() == kRectangularDuctGeometry) {
@@ -83,7 +83,7 @@ void CollectDesignVariables(const Model& model) {
             continue;
         }
         e.PipeLinkBasis[static_cast<size_t>(p)] = 0;
-        const PipeSizeRangeSet* set = rangeSetOf(pipe);
+        const PipeSizeRangeSet* set = rangeSetOf(model, pipe);
         if (set == nullptr || set->Sizes.empty()) continue;  // refused by the pre-run checks
         const PipeSizeRangeEntry& first = set->Sizes.front();
         const PipeSizeRangeEntry& last = set->Sizes.back();

@@ -42,9 +42,9 @@ VariableSizes sizesOf(const Model& model, int32_t i) {
     v.pipe = &model.PipeList().Pipes[p];
     const bool duct = v.pipe->Geometry() == kRectangularDuctGeometry;
     v.kind = !duct ? SizeKind::Round : entry > 0 ? SizeKind::Width : SizeKind::Height;
-    const int16_t index = FindPipeSizeRangeIndex(v.pipe->PipeSizeRangeName);
-    if (index < 1 || index > NumPipeSizeRanges()) return v;
-    v.set = &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
+    const int16_t index = FindPipeSizeRangeIndex(model, v.pipe->PipeSizeRangeName);
+    if (index < 1 || index > NumPipeSizeRanges(model)) return v;
+    v.set = &OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(index - 1)];
     switch (v.kind) {
         case SizeKind::Round:
             for (const auto& s : v.set->Sizes) v.values.push_back(s.InnerDiameter);

@@ -39,7 +39,7 @@ class DiscreteTest : public SOLVMOD::AirModelTest {
 protected:
     DiscreteTest() {
         OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
-        InitializeConstraintManagers();
+        InitializeConstraintManagers(OpenModel());
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 5;
         model.Files().OptimizationControl.Method = 1;
@@ -53,8 +53,8 @@ protected:
         ClearOptimizerArrays();
         model.Files().OptimizationControl = savedControl_;
         model.Files().CostSettings = savedCost_;
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
     }
 
     void roundSet(const std::string& name, const std::vector<float>& diameters, bool continuous) {
@@ -62,7 +62,7 @@ protected:
         set.RangeName = name;
         set.IsContinuous = continuous ? 1 : 0;
         for (float d : diameters) set.Sizes.push_back({"s", "", d, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.push_back(set);
+        OptimizationOf(OpenModel()).PipeSizeRanges.push_back(set);
     }
     // Tanks in a row joined by optimized pipes 1..n of D feet, pipe p on sets[p - 1].
     void optimizedPipes(const std::vector<std::string>& sets, double D) {
@@ -75,8 +75,8 @@ protected:
         }
     }
     void velocityLimitOnEveryPipe(float limit) {
-        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
-        OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
+        const int16_t set = OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Vmax");
+        OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
         for (int16_t p = 1; p <= model.PipeList().NumPipes; ++p) model.PipeList().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
     void setGenetic(int16_t k, double value) { model.Files().OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
@@ -128,8 +128,8 @@ TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
     ducts.Geometry = kRectangularDuctGeometry;
     for (auto [w, h] : {std::pair{0.6f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.4f}, {0.3f, 0.4f}})
         ducts.Sizes.push_back({"s", "", 0.0f, 0, w, h});
-    OptimizationState().PipeSizeRanges.push_back(ducts);
-    BuildDuctDimensionLists(ducts);
+    OptimizationOf(OpenModel()).PipeSizeRanges.push_back(ducts);
+    BuildDuctDimensionLists(OpenModel(), ducts);
     roundSet("Round", {0.15f, 0.25f}, false);
     optimizedPipes({"Ducts", "Round"}, 0.3);
     CPipe& duct = model.PipeList().Pipes[1];
@@ -179,7 +179,7 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
         roundSet("R", {0.1f, 0.17f, 0.26f, 0.4f}, false);
         optimizedPipes({"R"}, 0.3);
         model.Files().OptimizationControl.Level = c.level;
@@ -263,7 +263,7 @@ TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
         roundSet("Ten", tenSizes(), false);
         optimizedPipes({"Ten"}, 0.3);
         model.Files().OptimizationControl.Method = 6;
@@ -357,9 +357,9 @@ protected:
 
     void build(double D) {
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
-        InitializeConstraintManagers();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
+        InitializeConstraintManagers(OpenModel());
         airTank(1, 100.0f);
         add(1, 2);
         CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));
@@ -451,7 +451,7 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
 
 TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
-    OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
+    OptimizationOf(OpenModel()).PipeSizeRanges[0].IsContinuous = 1;
     model.Files().OptimizationControl.Method = 4;
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText(outcome.Status);

@@ -33,7 +33,7 @@ class EngineTest : public SOLVMOD::AirModelTest {
 protected:
     EngineTest() {
         OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
-        InitializeConstraintManagers();
+        InitializeConstraintManagers(OpenModel());
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 4;
         model.Files().OptimizationControl.Method = 1;
@@ -47,8 +47,8 @@ protected:
         ClearOptimizerArrays();
         model.Files().OptimizationControl = savedControl_;
         model.Files().CostSettings = savedCost_;
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
     }
 
     // A round range set of the listed inner diameters (feet); continuous or discrete.
@@ -57,7 +57,7 @@ protected:
         set.RangeName = name;
         set.IsContinuous = continuous ? 1 : 0;
         for (float d : diameters) set.Sizes.push_back({"s", "", d, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.push_back(set);
+        OptimizationOf(OpenModel()).PipeSizeRanges.push_back(set);
     }
     // Tanks J1..J(n+1) in a row joined by optimized pipes 1..n of D feet on the set.
     void optimizedPipes(int n, double D, const std::string& set) {
@@ -101,7 +101,7 @@ TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
         if (c.listed.empty()) roundSet("R", {0.1f, 2.0f}, true);
         else roundSet("R", c.listed, false);
         optimizedPipes(1, c.from, "R");
@@ -148,7 +148,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     ducts.UniqueWidths.push_back({"a", "", 0, 0, 0.5f, 0.4f});
     ducts.UniqueHeights.push_back({"a", "", 0, 0, 0.5f, 0.4f});
     ducts.UniqueHeights.push_back({"b", "", 0, 0, 0.5f, 0.8f});
-    OptimizationState().PipeSizeRanges.push_back(ducts);
+    OptimizationOf(OpenModel()).PipeSizeRanges.push_back(ducts);
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(4, 0.3, "R");
     CPipe& duct = model.PipeList().Pipes[1];
@@ -246,15 +246,15 @@ TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
 TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(2, 0.3, "R");
-    const int16_t pipeSet = OptimizationState().PipeConstraintMgr.CreateConstraintSet("V");
-    OptimizationState().PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
+    const int16_t pipeSet = OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("V");
+    OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
     model.PipeList().Pipes[1].ConstraintNames = {"V"};
     model.PipeList().Pipes[2].ConstraintNames = {"V"};
     model.PipeList().Pipes[2].PipeClosedBy = "Pipe";
     // A closed control valve keeps no constraint either: its Cv would be unset and every design infeasible.
     auto& valve = as<CJctControlValve>(add(9, 10));
-    const int16_t valveSet = OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv");
-    OptimizationState().ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
+    const int16_t valveSet = OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("Cv");
+    OptimizationOf(OpenModel()).ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
     valve.AddConstraintName("Cv");
     model.JunctionList().Junctions.back()->JctClosedBy = "Valve";
     for (float maxCost : {-1.0f, 0.0f}) {

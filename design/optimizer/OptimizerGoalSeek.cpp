@@ -38,8 +38,8 @@ void CollectGoalSeekVariables(const Model& model) {
     e.DesignVariableLowerBound.assign(1, 0.0);
     e.DesignVariableUpperBound.assign(1, 0.0);
     e.DesignVariableScale.assign(1, 0.0);
-    if (!GoalSeek::GoalSeekState().VqkManager) return;
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    if (!GoalSeek::GoalSeekOf(model).VqkManager) return;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(model).VqkManager;
     if (m.NumAppliedUniqueVariables(0) == 0) return;
     const double s = GradientValue(model, 21);
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
@@ -78,8 +78,9 @@ void CollectGoalSeekVariables(const Model& model) {
 
 void ApplyGoalSeekVariables(const SOLVMOD::NetworkRun& run) {
     OptimizerEngineState& e = Engine();
-    if (!GoalSeek::GoalSeekState().VqkManager || e.NumDesignVariables == 0) return;
-    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    const Model model = ModelOf(run.net);
+    if (!GoalSeek::GoalSeekOf(model).VqkManager || e.NumDesignVariables == 0) return;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(model).VqkManager;
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
         const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
         const auto d = static_cast<size_t>(v.DesignVariableIndex);
@@ -94,13 +95,13 @@ void EvaluateGoalSeekObjective(const SOLVMOD::NetworkRun& run, bool first) {
     double S = 0.0;
     const long weighting = CommonNumbers::RoundToLong(GradientValue(model, 24), true);
     const auto k = static_cast<int16_t>(std::clamp<long>(weighting, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-    if (GoalSeek::GoalSeekState().VqkManager) {
-        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
+    if (GoalSeek::GoalSeekOf(model).VqkManager) {
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekOf(model).VqkManager;
         for (int16_t i = 1; i <= m.NumGoals(); ++i) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;
             // A goal given by a table over time is sought at the time of the step being solved.
-            S += GoalError(goal.GetGoalSolverValue(m.RunTime, run.net.AnalysisType == 0), GoalSeek::GetCurrentSolverValue(goal, run), goal.GoalWeighting, k);
+            S += GoalError(goal.GetGoalSolverValue(m, m.RunTime, run.net.AnalysisType == 0), GoalSeek::GetCurrentSolverValue(goal, run), goal.GoalWeighting, k);
         }
     }
     const double R = std::sqrt(std::fabs(S));

@@ -48,7 +48,7 @@ class OptimizerRun : public OptimizedPipeModelTest {
 protected:
     OptimizerRun() {
         OpenModel().Document().ModelFilePath = (folder / "tiny.svx").string();
-        InitializeConstraintManagers();
+        InitializeConstraintManagers(OpenModel());
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().OptimizationControl, false);
         model.Files().OptimizationControl.Level = 4;
         model.Files().OptimizationControl.Method = 3;
@@ -60,8 +60,8 @@ protected:
     ~OptimizerRun() override {
         model.Files().OptimizationControl = savedControl_;
         model.Files().CostSettings = savedCost_;
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
         ClearOptimizerArrays();
     }
 
@@ -84,8 +84,8 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
     for (int16_t method : {1, 2, 3, 4}) {
         SCOPED_TRACE(method);
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
         model.Files().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
@@ -126,9 +126,9 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     range.IsContinuous = 1;
     range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
     range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-    OptimizationState().PipeSizeRanges.push_back(range);
-    const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
-    OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
+    OptimizationOf(OpenModel()).PipeSizeRanges.push_back(range);
+    const int16_t set = OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Vmax");
+    OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
     for (int p = 1; p <= 3; ++p) {
         model.PipeList().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
         model.PipeList().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
@@ -169,15 +169,15 @@ TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatusAndTheLastDesignsSolution) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         clearModel();
-        OptimizationState().PipeSizeRanges.clear();
-        ClearOptimizationSets();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
+        ClearOptimizationSets(OpenModel());
         const float W = 1.0f;
         onePipeUnderMaximumVelocity(0.5, W, c.maximumVelocity);
         model.Files().OptimizationControl.Level = c.level;
         if (c.minimumVelocity > 0.0f)
-            OptimizationState().PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", c.minimumVelocity, "feet/sec");
+            OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", c.minimumVelocity, "feet/sec");
         if (c.level == 5) {
-            PipeSizeRangeSet& range = OptimizationState().PipeSizeRanges.back();
+            PipeSizeRangeSet& range = OptimizationOf(OpenModel()).PipeSizeRanges.back();
             range.IsContinuous = 0;
             range.Sizes = {{"small", "", 0.25f, 0, 0, 0}, {"medium", "", 0.5f, 0, 0, 0}, {"large", "", 1.0f, 0, 0, 0}};
         }
@@ -209,7 +209,7 @@ TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatusAndTheLastDesignsSolution) {
 // run, and the next run tells again.
 TEST_F(OptimizerRun, AnUnknownUnitMetAtEveryTrialIsToldOnceARun) {
     onePipeUnderMaximumVelocity(0.5, 1.0f, 50.0f);
-    OptimizationState().PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", 1.0f, "furlongs/fortnight");
+    OptimizationOf(OpenModel()).PipeConstraintMgr.ConstraintSet(1)->AddConstraintParam(2, "", 1.0f, "furlongs/fortnight");
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped(answers);
     const auto unknownUnitBoxes = [&] {

@@ -82,7 +82,7 @@ bool conflictsWithPrimary(const CJctCommon& dependent, const CJctCommon& primary
 
 // A control valve, compressor or fan costed by a group whose name is given but which has no group of that name
 // or does not hold the junction.
-bool outsideItsCostGroup(const CJctCommon& jct) {
+bool outsideItsCostGroup(const Model& model, const CJctCommon& jct) {
     if ((jct.JctType != kCompressorOrFan && jct.JctType != kControlValve) || jct.JctOptimizationLevel() < 2)
         return false;
     std::vector<int32_t> costTypes = {1, 2, 3};
@@ -90,8 +90,8 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
     for (int32_t costType : costTypes) {
         const std::string name = TextBasics::trimmed(jct.GetMaxCostGroup(costType));
         if (!CommonStrings::IsStringDefined(name)) continue;
-        const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name);
-        if (group == 0 || WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, kJunctionKind, jct.Number(), true, true) == 0)
+        const int16_t group = WORKMOD::WorkspaceContentOf(model).GroupManager.GetGroupNameIndex(name);
+        if (group == 0 || WORKMOD::WorkspaceContentOf(model).GroupManager.GetObjIndexInGroup(group, kJunctionKind, jct.Number(), true, true) == 0)
             return true;
     }
     return false;
@@ -100,7 +100,7 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
 // Marks each group that a costed control valve, compressor or fan follows for a cost type while a member of the
 // same type follows another group for it; a group whose members agree stays open to the next junction.
 std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
-    std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceState().GroupManager.NumGroups()) + 1, false);
+    std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceContentOf(model).GroupManager.NumGroups()) + 1, false);
     for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) {
         const CJctCommon* jct = model.JunctionAt(j);
         if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
@@ -110,9 +110,9 @@ std::vector<bool> groupsWhoseMembersDisagree(const Model& model) {
             jct->JctType == kControlValve ? std::vector<int32_t>{1, 2, 3} : std::vector<int32_t>{1, 2, kOperationCost};
         for (int32_t costType : costTypes) {
             const std::string name = jct->GetMaxCostGroup(costType);
-            const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name);
+            const int16_t g = WORKMOD::WorkspaceContentOf(model).GroupManager.GetGroupNameIndex(name);
             if (g <= 0 || marked[static_cast<size_t>(g)]) continue;
-            const CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(g);
+            const CGroup& group = *WORKMOD::WorkspaceContentOf(model).GroupManager.Group(g);
             for (int16_t m = 1; m <= group.NumJcts(); ++m) {
                 const CJctCommon* member = jctByNumber(model, group.JctTag(m));
                 if (member && member->JctType == jct->JctType && member->GetMaxCostGroup(costType) != name) {
@@ -135,10 +135,10 @@ const CPipe* validLinkBasis(const Model& model, const CPipe& pipe) {
     return basis;
 }
 
-bool sizeInSet(const CPipe& pipe, const std::string& setName) {
-    const int16_t set = FindPipeSizeRangeIndex(setName);
+bool sizeInSet(const Model& model, const CPipe& pipe, const std::string& setName) {
+    const int16_t set = FindPipeSizeRangeIndex(model, setName);
     if (set == 0) return false;
-    const PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
+    const PipeSizeRangeSet& s = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(set - 1)];
     if (s.MaterialName != pipe.Material) return false;
     for (const PipeSizeRangeEntry& entry : s.Sizes)
         if (entry.SizeName == pipe.Size && entry.TypeName == pipe.MaterialType) return true;
@@ -165,7 +165,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         }
         if (pipe.PipeSizeRangeName == basis->PipeSizeRangeName) continue;
         pipe.PipeSizeRangeName = basis->PipeSizeRangeName;
-        if (!sizeInSet(pipe, pipe.PipeSizeRangeName)) {
+        if (!sizeInSet(model, pipe, pipe.PipeSizeRangeName)) {
             pipe.Material = basis->Material;
             pipe.Size = basis->Size;
             pipe.MaterialType = basis->MaterialType;
@@ -189,7 +189,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
         faulty.clear();
         for (int16_t index : pipeOrder)
             if (const CPipe* pipe = model.PipeAt(index))
-                if (isOptimized(*pipe) && FindPipeSizeRangeIndex(pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
+                if (isOptimized(*pipe) && FindPipeSizeRangeIndex(model, pipe->PipeSizeRangeName) == 0) faulty.push_back(index);
         if (!faulty.empty()) {
             mask |= kPipeWithoutRangeSet;
             writeSection(model, listing,
@@ -280,7 +280,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
     faultyJcts.clear();
     for (int16_t index : jctOrder)
         if (const CJctCommon* jct = model.JunctionAt(index))
-            if (outsideItsCostGroup(*jct)) faultyJcts.push_back(index);
+            if (outsideItsCostGroup(model, *jct)) faultyJcts.push_back(index);
     if (!faultyJcts.empty()) {
         mask |= kJunctionOutsideItsCostGroup;
         writeSection(model, listing,
@@ -291,7 +291,7 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
                      {}, faultyJcts, 2510);
     }
 
-    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) {
+    if (WORKMOD::WorkspaceContentOf(model).GroupManager.NumGroups() > 0) {
         const std::vector<bool> marked = groupsWhoseMembersDisagree(model);
         if (std::find(marked.begin(), marked.end(), true) != marked.end()) {
             mask |= kGroupCostGroupsDiffer;
@@ -301,8 +301,8 @@ int16_t CheckPipeLinks(const Model& model, const std::vector<int16_t>& pipeOrder
                           "group on the Optimization tab of the Specifications",
                           "Window for each of the junctions in the group."},
                          {}, {}, 2510);
-            for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g)
-                if (marked[static_cast<size_t>(g)]) listing.Lines.push_back(WORKMOD::WorkspaceState().GroupManager.Group(g)->GroupName);
+            for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model).GroupManager.NumGroups(); ++g)
+                if (marked[static_cast<size_t>(g)]) listing.Lines.push_back(WORKMOD::WorkspaceContentOf(model).GroupManager.Group(g)->GroupName);
         }
     }
 

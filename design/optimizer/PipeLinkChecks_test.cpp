@@ -28,16 +28,16 @@ using namespace Optimization;
 class PipeLinkChecks : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     PipeLinkChecks() {
-        ClearOptimizationSets();
-        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
+        ClearOptimizationSets(model);
+        PipeSizeRangeSet& steel = OptimizationOf(model).PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel set";
         steel.MaterialName = "Steel";
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) steel.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.emplace_back().RangeName = "Other set";
+        OptimizationOf(model).PipeSizeRanges.emplace_back().RangeName = "Other set";
         SOLVMOD::Info::Recorded().clear();
     }
     ~PipeLinkChecks() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         SOLVMOD::Info::Recorded().clear();
     }
     CPipe& pipe(int16_t number, int16_t optimize, int16_t link, const std::string& set, const std::string& size) {
@@ -200,9 +200,9 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
     junction(17, 21, 2, "Blower A").SetMaxCostGroup(9, "Station");  // not a member
     junction(9, 23, 2).SetMaxCostGroup(3, "Gone ");                 // no such group
     junction(9, 24, 1).SetMaxCostGroup(3, "Gone");                  // its cost is not calculated
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Station");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(model).GroupManager.AddGroup("Station");
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddJct(20);
 
     SOLVMOD::InfoListing listing;
     EXPECT_EQ(CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing),
@@ -230,25 +230,25 @@ TEST_F(JunctionCostChecks, CostedJunctionsNeedTheirComponentAndTheirCostGroup) {
         jctListed(23)};
     EXPECT_EQ(listing.Lines, expected);
     EXPECT_EQ(listing.HelpTopic, 2517) << "the first section's topic stays";
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
 }
 
 // A group is marked when a costed member follows it for a cost type that another member of the same type follows
 // another group for; cost type 3 is not compared for compressors.
 TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
     SOLVMOD::InfoListing listing;
     EXPECT_EQ(CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing), 0) << "no groups, no section";
-    for (const char* name : {"Pumps", "Valves", "Quiet"}) WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
+    for (const char* name : {"Pumps", "Valves", "Quiet"}) WORKMOD::WorkspaceContentOf(model).GroupManager.AddGroup(name);
     junction(17, 20, 2, "Blower A").SetMaxCostGroup(1, "Pumps");
     junction(17, 21, 2, "Blower A").SetMaxCostGroup(1, "Elsewhere");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(20), WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(21), WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(99);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddJct(20), WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddJct(21), WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddJct(99);
     junction(9, 30, 2).SetMaxCostGroup(3, "Valves");
     junction(9, 31, 0);  // not costed, and follows no group for cost type 3: it disagrees all the same
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(30), WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(31);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(2)->AddJct(30), WORKMOD::WorkspaceContentOf(model).GroupManager.Group(2)->AddJct(31);
     junction(17, 40, 2, "Blower A").SetMaxCostGroup(3, "Quiet");
     junction(17, 41, 2, "Blower A").SetMaxCostGroup(3, "Pumps");
-    WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(41);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceContentOf(model).GroupManager.Group(3)->AddJct(41);
     for (int16_t number : {21, 40, 41}) model.JunctionList().Junctions[static_cast<size_t>(WORKMOD::JctIndexByNumberIn(model.JunctionList(), number))]->SetMaxCostGroup(9, "None");
 
     const int16_t mask = CheckPipeLinks(model, {}, jctsByNumber(), false, false, listing);
@@ -260,7 +260,7 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
                                                  "group on the Optimization tab of the Specifications",
                                                  "Window for each of the junctions in the group.", " ", "Pumps",
                                                  "Valves"}));
-    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
 }
 
 TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenACompressorIsCosted) {

@@ -18,6 +18,7 @@
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/Model.h"
+#include "files/ModelPieces.h"
 
 namespace Optimization {
 
@@ -26,7 +27,20 @@ OptimizationModuleState& OptimizationState() {
     return state;
 }
 
-int16_t NumPipeSizeRanges() { return static_cast<int16_t>(OptimizationState().PipeSizeRanges.size()); }
+OptimizationModelModuleState::OptimizationModelModuleState() {
+    PipeConstraintMgr.InitializeConstraintTypes(kPipeConstraintSetType);
+    CompressorConstraintMgr.InitializeConstraintTypes(kCompressorConstraintSetType);
+    ControlValveConstraintMgr.InitializeConstraintTypes(kControlValveConstraintSetType);
+    JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
+}
+
+OptimizationModelModuleState& OptimizationOf(const Model& model) {
+    OptimizationSetsHolder& held = model.Pieces().Optimization;
+    if (!held) held = {new OptimizationModelModuleState, +[](OptimizationModelModuleState* sets) { delete sets; }};
+    return *held;
+}
+
+int16_t NumPipeSizeRanges(const Model& model) { return static_cast<int16_t>(OptimizationOf(model).PipeSizeRanges.size()); }
 
 namespace {
 
@@ -77,9 +91,9 @@ struct Fields {
     }
 };
 
-PipeSizeRangeSet* pipeSizeRangesRangeSet(int16_t set) {
-    if (set < 1 || set > NumPipeSizeRanges()) return nullptr;
-    return &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
+PipeSizeRangeSet* pipeSizeRangesRangeSet(const Model& model, int16_t set) {
+    if (set < 1 || set > NumPipeSizeRanges(model)) return nullptr;
+    return &OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(set - 1)];
 }
 
 int16_t findList(const std::vector<ComponentList>& lists, const std::string& name) {
@@ -99,16 +113,16 @@ struct ListKind {
     bool blankSignedSetCount;
 };
 
-ListKind controlValveKind() {
-    return {OptimizationState().ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List", "Control Valve List: ",
-            OptimizationState().ControlValveConstraintMgr, "[CONTROL VALVE CONSTRAINT SETS]", false};
+ListKind controlValveKind(const Model& model) {
+    return {OptimizationOf(model).ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List", "Control Valve List: ",
+            OptimizationOf(model).ControlValveConstraintMgr, "[CONTROL VALVE CONSTRAINT SETS]", false};
 }
-ListKind compressorKind() {
-    return {OptimizationState().CompressorLists, "[COMPRESSOR LISTS]", "Number Compressor Lists", "Compressor List", "Compressor List: ",
-            OptimizationState().CompressorConstraintMgr, "[COMPRESSOR CONSTRAINT SETS]", true};
+ListKind compressorKind(const Model& model) {
+    return {OptimizationOf(model).CompressorLists, "[COMPRESSOR LISTS]", "Number Compressor Lists", "Compressor List", "Compressor List: ",
+            OptimizationOf(model).CompressorConstraintMgr, "[COMPRESSOR CONSTRAINT SETS]", true};
 }
-ListKind junctionKind() {
-    return {OptimizationState().JunctionLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List", "Junction List: ", OptimizationState().JctConstraintMgr,
+ListKind junctionKind(const Model& model) {
+    return {OptimizationOf(model).JunctionLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List", "Junction List: ", OptimizationOf(model).JctConstraintMgr,
             "[JUNCTION CONSTRAINT SETS]", true};
 }
 
@@ -173,33 +187,33 @@ void readListsSection(std::istream& file, const ListKind& kind) {
 
 }  // namespace
 
-int16_t FindPipeSizeRangeIndex(const std::string& name) {
-    for (size_t i = OptimizationState().PipeSizeRanges.size(); i > 0; --i)
-        if (OptimizationState().PipeSizeRanges[i - 1].RangeName == name) return static_cast<int16_t>(i);
+int16_t FindPipeSizeRangeIndex(const Model& model, const std::string& name) {
+    for (size_t i = OptimizationOf(model).PipeSizeRanges.size(); i > 0; --i)
+        if (OptimizationOf(model).PipeSizeRanges[i - 1].RangeName == name) return static_cast<int16_t>(i);
     return 0;
 }
 
-bool PipeSizeRangeUsesAllDatabases(int16_t set) {
-    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
+bool PipeSizeRangeUsesAllDatabases(const Model& model, int16_t set) {
+    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(model, set);
     return s && s->CostDatabases.size() == 1 && s->CostDatabases[0] == kAllCostDatabases;
 }
 
-bool IsDatabaseInPipeSizeRange(int16_t set, const std::string& database) {
-    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
+bool IsDatabaseInPipeSizeRange(const Model& model, int16_t set, const std::string& database) {
+    const PipeSizeRangeSet* s = pipeSizeRangesRangeSet(model, set);
     if (s == nullptr) return false;
-    return PipeSizeRangeUsesAllDatabases(set) ||
+    return PipeSizeRangeUsesAllDatabases(model, set) ||
            std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) != s->CostDatabases.end();
 }
 
-void AddDatabaseToPipeSizeRange(int16_t set, const std::string& database) {
-    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
+void AddDatabaseToPipeSizeRange(const Model& model, int16_t set, const std::string& database) {
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(model, set);
     if (s == nullptr || s->CostDatabases.size() >= 32767) return;
     if (std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database) == s->CostDatabases.end())
         s->CostDatabases.push_back(database);
 }
 
-void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database) {
-    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(set);
+void RemoveDatabaseFromPipeSizeRange(const Model& model, int16_t set, const std::string& database) {
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(model, set);
     if (s == nullptr) return;
     const auto found = std::find(s->CostDatabases.begin(), s->CostDatabases.end(), database);
     if (found == s->CostDatabases.end()) return;
@@ -209,8 +223,8 @@ void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database) {
 
 void NotifyPipeSizeRangesChanged(int16_t /*count*/) {}
 
-void BuildDuctDimensionLists(const PipeSizeRangeSet& record) {
-    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(FindPipeSizeRangeIndex(record.RangeName));
+void BuildDuctDimensionLists(const Model& model, const PipeSizeRangeSet& record) {
+    PipeSizeRangeSet* s = pipeSizeRangesRangeSet(model, FindPipeSizeRangeIndex(model, record.RangeName));
     if (s == nullptr || s->Geometry != kRectangularDuctGeometry) return;
     constexpr double kRatio = 0.99999;
     std::vector<float> widths, heights;
@@ -236,16 +250,16 @@ void BuildDuctDimensionLists(const PipeSizeRangeSet& record) {
     }
 }
 
-int16_t FindControlValveList(const std::string& name) { return name == "None" ? 0 : findList(OptimizationState().ControlValveLists, name); }
-int16_t FindCompressorList(const std::string& name) { return name == "None" ? 0 : findList(OptimizationState().CompressorLists, name); }
+int16_t FindControlValveList(const Model& model, const std::string& name) { return name == "None" ? 0 : findList(OptimizationOf(model).ControlValveLists, name); }
+int16_t FindCompressorList(const Model& model, const std::string& name) { return name == "None" ? 0 : findList(OptimizationOf(model).CompressorLists, name); }
 
-void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet) {
+void WritePipeSizeRangesSection(const Model& model, std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet) {
     if (first > 0 && last > 0) {
-        last = std::min(last, NumPipeSizeRanges());
+        last = std::min(last, NumPipeSizeRanges(model));
         file << " " << kEol << "[PIPE SIZE RANGES]" << kEol << "Number Size Ranges ="
              << std::max(0, last - first + 1) << kEol;
         for (int16_t k = first; k <= last; ++k) {
-            const PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges[static_cast<size_t>(k - 1)];
+            const PipeSizeRangeSet& s = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(k - 1)];
             const int32_t n = k - first + 1;
             file << "Range " << n << "= " << protectedName(s.RangeName) << "," << blankSigned(s.IsContinuous) << ", "
                  << protectedName(s.MaterialName) << "," << blankSigned(s.NumSizes()) << ",NA,NA,NA,"
@@ -259,19 +273,19 @@ void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last,
         }
     }
     if (firstSet > 0 && lastSet > 0) {
-        lastSet = std::min(lastSet, OptimizationState().PipeConstraintMgr.NumConstraintSets());
+        lastSet = std::min(lastSet, OptimizationOf(model).PipeConstraintMgr.NumConstraintSets());
         file << " " << kEol << "[PIPE CONSTRAINT SETS]" << kEol << "Number Constraint Sets ="
              << std::max(0, lastSet - firstSet + 1) << kEol;
         for (int16_t i = firstSet; i <= lastSet; ++i)
-            OptimizationState().PipeConstraintMgr.WriteConstraintSet(i, file, static_cast<int16_t>(i - firstSet + 1));
+            OptimizationOf(model).PipeConstraintMgr.WriteConstraintSet(i, file, static_cast<int16_t>(i - firstSet + 1));
     }
 }
 
-void WriteControlValveListsSection(std::ostream& file) { writeListsSection(file, controlValveKind()); }
-void WriteCompressorListsSection(std::ostream& file) { writeListsSection(file, compressorKind()); }
-void WriteJunctionListsSection(std::ostream& file) { writeListsSection(file, junctionKind()); }
+void WriteControlValveListsSection(const Model& model, std::ostream& file) { writeListsSection(file, controlValveKind(model)); }
+void WriteCompressorListsSection(const Model& model, std::ostream& file) { writeListsSection(file, compressorKind(model)); }
+void WriteJunctionListsSection(const Model& model, std::ostream& file) { writeListsSection(file, junctionKind(model)); }
 
-void ReadPipeSizeRangesSection(std::istream& file) {
+void ReadPipeSizeRangesSection(const Model& model, std::istream& file) {
     int16_t count = 0;
     int16_t status = 1;
     READMOD::ReadKeyedIntegerLine(file, "Number Size Ranges", count, status);
@@ -282,17 +296,17 @@ void ReadPipeSizeRangesSection(std::istream& file) {
         const size_t equals = line.find('=');
         Fields head{equals == std::string::npos ? std::string() : line.substr(equals + 1)};
         const std::string name = restoredName(head.text());
-        if (FindPipeSizeRangeIndex(name) != 0) {
+        if (FindPipeSizeRangeIndex(model, name) != 0) {
             warnDuplicate("Pipe Size Range: " + name);
             head.integer();
             head.text();
             skipLines(file, head.integer());
             continue;
         }
-        if (OptimizationState().PipeSizeRanges.size() >= 32767) return;
-        OptimizationState().PipeSizeRanges.emplace_back().RangeName = name;
-        const int16_t index = NumPipeSizeRanges();
-        PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges.back();
+        if (OptimizationOf(model).PipeSizeRanges.size() >= 32767) return;
+        OptimizationOf(model).PipeSizeRanges.emplace_back().RangeName = name;
+        const int16_t index = NumPipeSizeRanges(model);
+        PipeSizeRangeSet& s = OptimizationOf(model).PipeSizeRanges.back();
         s.IsContinuous = head.integer();
         s.MaterialName = restoredName(head.text());
         const int16_t sizes = head.integer();
@@ -300,18 +314,18 @@ void ReadPipeSizeRangesSection(std::istream& file) {
         for (std::string& o : old) o = restoredName(head.text());
         const int16_t databases = head.integer();
         if (head.status != READMOD::kFieldRead) {
-            AddDatabaseToPipeSizeRange(index, kAllCostDatabases);
+            AddDatabaseToPipeSizeRange(model, index, kAllCostDatabases);
         } else {
             for (int16_t d = 1; d <= databases && head.status == READMOD::kFieldRead; ++d) {
                 const std::string database = restoredName(head.text());
-                if (!database.empty()) AddDatabaseToPipeSizeRange(index, database);
+                if (!database.empty()) AddDatabaseToPipeSizeRange(model, index, database);
             }
         }
         // Older files named the databases in the three text fields.
-        if (s.CostDatabases.empty() && old[0] == "All Cost Databases") AddDatabaseToPipeSizeRange(index, kAllCostDatabases);
+        if (s.CostDatabases.empty() && old[0] == "All Cost Databases") AddDatabaseToPipeSizeRange(model, index, kAllCostDatabases);
         if (s.CostDatabases.empty())
             for (int o = 0; o < 2; ++o)
-                if (!old[o].empty() && old[o] != "NA") AddDatabaseToPipeSizeRange(index, old[o]);
+                if (!old[o].empty() && old[o] != "NA") AddDatabaseToPipeSizeRange(model, index, old[o]);
         for (int16_t e = 1; e <= sizes; ++e) {
             if (!readLine(file, line)) break;
             Fields entry{line};
@@ -327,22 +341,22 @@ void ReadPipeSizeRangesSection(std::istream& file) {
             size.Height = entry.single();
             s.Geometry = entry.integer();
         }
-        if (s.Geometry == kRectangularDuctGeometry) BuildDuctDimensionLists(s);
+        if (s.Geometry == kRectangularDuctGeometry) BuildDuctDimensionLists(model, s);
     }
-    NotifyPipeSizeRangesChanged(NumPipeSizeRanges());
+    NotifyPipeSizeRangesChanged(NumPipeSizeRanges(model));
 }
 
 // The lists name library entries, which are the program's: the model the sections' table hands is not read.
-void ReadControlValveListsSection(const Model&, std::istream& file) { readListsSection(file, controlValveKind()); }
-void ReadCompressorListsSection(const Model&, std::istream& file) { readListsSection(file, compressorKind()); }
-void ReadJunctionListsSection(const Model&, std::istream& file) { readListsSection(file, junctionKind()); }
+void ReadControlValveListsSection(const Model& model, std::istream& file) { readListsSection(file, controlValveKind(model)); }
+void ReadCompressorListsSection(const Model& model, std::istream& file) { readListsSection(file, compressorKind(model)); }
+void ReadJunctionListsSection(const Model& model, std::istream& file) { readListsSection(file, junctionKind(model)); }
 
-void ClearOptimizationSets() {
-    OptimizationState().PipeSizeRanges.clear();
-    OptimizationState().ControlValveLists.clear();
-    OptimizationState().CompressorLists.clear();
-    OptimizationState().JunctionLists.clear();
-    ClearConstraintSets();
+void ClearOptimizationSets(const Model& model) {
+    OptimizationOf(model).PipeSizeRanges.clear();
+    OptimizationOf(model).ControlValveLists.clear();
+    OptimizationOf(model).CompressorLists.clear();
+    OptimizationOf(model).JunctionLists.clear();
+    ClearConstraintSets(model);
 }
 
 }  // namespace Optimization

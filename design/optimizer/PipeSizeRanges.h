@@ -51,38 +51,38 @@ struct ComponentList {
     bool operator==(const ComponentList&) const = default;
 };
 
-int16_t NumPipeSizeRanges();
+int16_t NumPipeSizeRanges(const Model& model);
 
 // The last set of that name (so the later of two), 0 when none.
-int16_t FindPipeSizeRangeIndex(const std::string& name);
-bool PipeSizeRangeUsesAllDatabases(int16_t set);
-bool IsDatabaseInPipeSizeRange(int16_t set, const std::string& database);
-void AddDatabaseToPipeSizeRange(int16_t set, const std::string& database);
+int16_t FindPipeSizeRangeIndex(const Model& model, const std::string& name);
+bool PipeSizeRangeUsesAllDatabases(const Model& model, int16_t set);
+bool IsDatabaseInPipeSizeRange(const Model& model, int16_t set, const std::string& database);
+void AddDatabaseToPipeSizeRange(const Model& model, int16_t set, const std::string& database);
 // The last entry takes the removed one's place.
-void RemoveDatabaseFromPipeSizeRange(int16_t set, const std::string& database);
+void RemoveDatabaseFromPipeSizeRange(const Model& model, int16_t set, const std::string& database);
 // Called after sets are created or read; nothing depends on it.
 void NotifyPipeSizeRangesChanged(int16_t count);
 // Rebuilds the distinct widths and heights of the model's duct set of that record's name.
-void BuildDuctDimensionLists(const PipeSizeRangeSet& record);
+void BuildDuctDimensionLists(const Model& model, const PipeSizeRangeSet& record);
 // "None" gives 0; otherwise the last list of that name, 0 when none.
-int16_t FindControlValveList(const std::string& name);
-int16_t FindCompressorList(const std::string& name);
+int16_t FindControlValveList(const Model& model, const std::string& name);
+int16_t FindCompressorList(const Model& model, const std::string& name);
 
 // The range sets first..last and, when both are above 0, the pipe constraint sets firstSet..lastSet; nothing of
 // the range-set section unless first and last are above 0.
-void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet);
-void WriteControlValveListsSection(std::ostream& file);
-void WriteCompressorListsSection(std::ostream& file);
-void WriteJunctionListsSection(std::ostream& file);
+void WritePipeSizeRangesSection(const Model& model, std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet);
+void WriteControlValveListsSection(const Model& model, std::ostream& file);
+void WriteCompressorListsSection(const Model& model, std::ostream& file);
+void WriteJunctionListsSection(const Model& model, std::ostream& file);
 // From just behind the heading; the sets or lists read are appended, a name already present is warned
 // about and skipped. A component list's entries take their database source from the model's component
 // library.
-void ReadPipeSizeRangesSection(std::istream& file);
+void ReadPipeSizeRangesSection(const Model& model, std::istream& file);
 void ReadControlValveListsSection(const Model& model, std::istream& file);
 void ReadCompressorListsSection(const Model& model, std::istream& file);
 void ReadJunctionListsSection(const Model& model, std::istream& file);
 
-// Empties the range sets, the three component lists and the four constraint managers' sets.
-void ClearOptimizationSets();
+// Empties the model's range sets, the three component lists and the four constraint managers' sets.
+void ClearOptimizationSets(const Model& model);
 
 }  // namespace Optimization

@@ -74,9 +74,9 @@ std::vector<std::string> DiscreteRangeEndCautions(const Model& model, const std:
         if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
         if (p < 1 || static_cast<size_t>(p) >= designs.size() || !designs[static_cast<size_t>(p)].Recorded) continue;
         const PipeSection& finalSize = designs[static_cast<size_t>(p)].Section;
-        const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
-        if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;
-        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
+        const int16_t index = FindPipeSizeRangeIndex(model, pipe.PipeSizeRangeName);
+        if (index < 1 || index > NumPipeSizeRanges(model) || pipe.LinkData > 0) continue;
+        const PipeSizeRangeSet& set = OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(index - 1)];
         if (pipe.Geometry() == 0) {
             if (set.Sizes.size() > 2)
                 caution(lines, pipe, set, finalSize.IDFeet, set.Sizes.front().InnerDiameter,

@@ -27,14 +27,14 @@ protected:
     }
     ~RangeEndCautions() override {
         ClearOptimizerArrays();
-        OptimizationState().PipeSizeRanges.clear();
+        OptimizationOf(OpenModel()).PipeSizeRanges.clear();
         model.Files().OptimizationControl = saved_;
     }
     void set(const std::string& name, const std::vector<float>& diameters) {
         PipeSizeRangeSet s;
         s.RangeName = name;
         for (float d : diameters) s.Sizes.push_back({"s", "", d, 0, 0, 0});
-        OptimizationState().PipeSizeRanges.push_back(s);
+        OptimizationOf(OpenModel()).PipeSizeRanges.push_back(s);
     }
     // Pipe `number` between two tanks, optimized on the set, ending at D feet.
     CPipe& sized(int16_t number, const std::string& setName, double D) {
@@ -106,7 +106,7 @@ TEST_F(RangeEndCautions, ADuctGivesItsWidthLineThenItsHeightLine) {
     for (float w : {0.5f, 1.0f, 1.5f}) s.UniqueWidths.push_back({"", "", 0, 0, w, 0});
     for (float h : {0.4f, 0.8f, 1.2f}) s.UniqueHeights.push_back({"", "", 0, 0, 0, h});
     s.Sizes = s.UniqueWidths;
-    OptimizationState().PipeSizeRanges.push_back(s);
+    OptimizationOf(OpenModel()).PipeSizeRanges.push_back(s);
     CPipe& duct = sized(3, "Ducts", 0.5);
     duct.Geometry(kRectangularDuctGeometry);
     design(duct).Section.WidthFeet = 1.5f;

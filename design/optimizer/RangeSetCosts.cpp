@@ -34,8 +34,8 @@ constexpr const char* kRemoveQuestion = "Do you want to remove the unavailable d
 
 bool sizedFromASet(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
 
-PipeSizeRangeSet* setAt(int16_t set) {
-    return set >= 1 && set <= NumPipeSizeRanges() ? &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)] : nullptr;
+PipeSizeRangeSet* setAt(const Model& model, int16_t set) {
+    return set >= 1 && set <= NumPipeSizeRanges(model) ? &OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(set - 1)] : nullptr;
 }
 
 // A database can price pipes when it is connected with its pipe cost section.
@@ -111,7 +111,7 @@ bool kBaseItemBelongs(const Model& model, const CCostItem& item, const GroupMemb
 }  // namespace
 
 bool IsPipeSizeRangeUsed(const Model& model, int16_t set) {
-    const PipeSizeRangeSet* range = setAt(set);
+    const PipeSizeRangeSet* range = setAt(model, set);
     if (range == nullptr) return false;
     const PipeListModuleState& pipes = model.PipeList();
     for (int16_t j = 1; j <= pipes.NumPipes && static_cast<size_t>(j) < pipes.Pipes.size(); ++j) {
@@ -121,17 +121,17 @@ bool IsPipeSizeRangeUsed(const Model& model, int16_t set) {
     return false;
 }
 
-bool IsSizeInPipeSizeRange(const std::string& material, const std::string& size, const std::string& type,
+bool IsSizeInPipeSizeRange(const Model& model, const std::string& material, const std::string& size, const std::string& type,
                            const std::string& setName) {
-    const PipeSizeRangeSet* set = setAt(FindPipeSizeRangeIndex(setName));
+    const PipeSizeRangeSet* set = setAt(model, FindPipeSizeRangeIndex(model, setName));
     if (set == nullptr || set->MaterialName != material) return false;
     for (const PipeSizeRangeEntry& entry : set->Sizes)
         if (entry.SizeName == size && entry.TypeName == type) return true;
     return false;
 }
 
-bool RemoveDisconnectedRangeSetDBs(int16_t set, bool checkOnly) {
-    PipeSizeRangeSet* range = setAt(set);
+bool RemoveDisconnectedRangeSetDBs(const Model& model, int16_t set, bool checkOnly) {
+    PipeSizeRangeSet* range = setAt(model, set);
     if (range == nullptr) return false;
     bool found = false;
     for (bool again = true; again;) {
@@ -142,13 +142,13 @@ bool RemoveDisconnectedRangeSetDBs(int16_t set, bool checkOnly) {
             found = true;
             if (!checkOnly) {
                 const std::string gone = description;
-                RemoveDatabaseFromPipeSizeRange(set, gone);
+                RemoveDatabaseFromPipeSizeRange(model, set, gone);
                 again = true;
             }
             break;
         }
     }
-    if (range->CostDatabases.empty()) AddDatabaseToPipeSizeRange(set, kAllCostDatabases);
+    if (range->CostDatabases.empty()) AddDatabaseToPipeSizeRange(model, set, kAllCostDatabases);
     return found;
 }
 
@@ -157,17 +157,17 @@ int16_t CheckPipeSizeRanges(const Model& model) {
 
     std::vector<int16_t> sets;
     std::vector<std::string> setNames;
-    for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
-        if (!IsPipeSizeRangeUsed(model, s) || !RemoveDisconnectedRangeSetDBs(s, true)) continue;
+    for (int16_t s = 1; s <= NumPipeSizeRanges(model); ++s) {
+        if (!IsPipeSizeRangeUsed(model, s) || !RemoveDisconnectedRangeSetDBs(model, s, true)) continue;
         sets.push_back(s);
-        setNames.push_back(OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName);
+        setNames.push_back(OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName);
     }
     if (!askToRemove("Range Set Cost Data Not Available", "The following range sets have unavailable cost databases:",
                      {"These pipe size range sets have one or more specific cost databases ",
                       "specified that are no longer connected or have the Pipe Cost field",
                       "unselected. Do you want to remove them from the pipes before proceeding?"},
                      setNames, [&] {
-                         for (int16_t s : sets) RemoveDisconnectedRangeSetDBs(s, false);
+                         for (int16_t s : sets) RemoveDisconnectedRangeSetDBs(model, s, false);
                      }))
         return kPipeCostsCancelled;
 
@@ -233,7 +233,7 @@ void PrepareUniquePipeCosts(const Model& model) {
         for (int16_t k = 1; k <= unique.NumPipes(); ++k) {
             const int16_t entry = unique.PipeNumber(k);
             if (entry > 0) members.pipes.insert(entry);
-            else if (const PipeSizeRangeSet* set = entry < 0 ? setAt(static_cast<int16_t>(-entry)) : nullptr)
+            else if (const PipeSizeRangeSet* set = entry < 0 ? setAt(model, static_cast<int16_t>(-entry)) : nullptr)
                 members.sets.push_back(set);
         }
         for (const ItemParts& parts : items) {

@@ -72,14 +72,14 @@ public:
 class RangeSetCosts : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     RangeSetCosts() {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~RangeSetCosts() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
@@ -87,7 +87,7 @@ protected:
         SOLVMOD::Info::Recorded().clear();
     }
     PipeSizeRangeSet& set(const std::string& name, std::vector<std::string> databases) {
-        PipeSizeRangeSet& added = OptimizationState().PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& added = OptimizationOf(model).PipeSizeRanges.emplace_back();
         added.RangeName = name;
         added.MaterialName = "Steel";
         added.Sizes.push_back({"2 inch", "Sch 40", 0.17f, 0, 0, 0});
@@ -144,10 +144,10 @@ TEST_F(RangeSetCosts, TheDatabaseScanOfASet) {
     PipeSizeRangeSet& steel = set("Steel", {});
     for (const Case& c : cases) {
         steel.CostDatabases = c.list;
-        EXPECT_EQ(RemoveDisconnectedRangeSetDBs(1, c.checkOnly), c.found) << c.list.size();
+        EXPECT_EQ(RemoveDisconnectedRangeSetDBs(model, 1, c.checkOnly), c.found) << c.list.size();
         EXPECT_EQ(steel.CostDatabases, c.after) << c.list.size();
     }
-    EXPECT_FALSE(RemoveDisconnectedRangeSetDBs(2, false)) << "no such set";
+    EXPECT_FALSE(RemoveDisconnectedRangeSetDBs(model, 2, false)) << "no such set";
 }
 
 TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
@@ -158,10 +158,10 @@ TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
     EXPECT_TRUE(IsPipeSizeRangeUsed(model, 1));
     EXPECT_FALSE(IsPipeSizeRangeUsed(model, 2));
     EXPECT_FALSE(IsPipeSizeRangeUsed(model, 3));
-    EXPECT_TRUE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 40", "Steel"));
-    EXPECT_FALSE(IsSizeInPipeSizeRange("steel", "2 inch", "Sch 40", "Steel")) << "letter case counts";
-    EXPECT_FALSE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 80", "Steel"));
-    EXPECT_FALSE(IsSizeInPipeSizeRange("Steel", "2 inch", "Sch 40", "Missing"));
+    EXPECT_TRUE(IsSizeInPipeSizeRange(model, "Steel", "2 inch", "Sch 40", "Steel"));
+    EXPECT_FALSE(IsSizeInPipeSizeRange(model, "steel", "2 inch", "Sch 40", "Steel")) << "letter case counts";
+    EXPECT_FALSE(IsSizeInPipeSizeRange(model, "Steel", "2 inch", "Sch 80", "Steel"));
+    EXPECT_FALSE(IsSizeInPipeSizeRange(model, "Steel", "2 inch", "Sch 40", "Missing"));
 }
 
 TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
@@ -170,7 +170,7 @@ TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
     model.Files().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     EXPECT_EQ(CheckPipeSizeRanges(model), 0);
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
 
 TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
@@ -216,9 +216,9 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
                               "you want to remove them from the junctions before proceeding?", " ",
                               valve.NumberAndName(true, 3, false)}));
 
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"%ALL%"}));
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"Gone"})) << "a set not in use is left";
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"%ALL%"}));
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"Gone"})) << "a set not in use is left";
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
         << "an empty list of a set in use becomes %ALL% although only checked";
     EXPECT_EQ(reportOnly.CostDatabases, (std::vector<std::string>{"Plant"}));
     EXPECT_EQ(model.PipeList().Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
@@ -233,7 +233,7 @@ TEST_F(RangeSetCosts, NoChangesNothingAndCancelStopsAtItsStage) {
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
     EXPECT_EQ(CheckPipeSizeRanges(model), -30);
     EXPECT_EQ(questions.asked.size(), 2u) << "no junction question after Cancel at the pipes";
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
     EXPECT_EQ(model.PipeList().Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
 
     questions.asked.clear();
@@ -254,7 +254,7 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
     EXPECT_EQ(CheckPipeSizeRanges(model), 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     EXPECT_EQ(SOLVMOD::Info::Recorded()[0].Caption, "Range Set Cost Data Not Available");
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
 
 // Unique pipes priced from a small catalogue (schedule-40 steel) and the items of two databases.
@@ -308,7 +308,7 @@ protected:
         return model.UniquePipes().GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, type), 1);
     }
 
-    ModelPipeSizeRangeSets sets;
+    ModelPipeSizeRangeSets sets{model};
     Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 

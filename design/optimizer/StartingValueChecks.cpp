@@ -65,16 +65,16 @@ bool setsHoldCode(const CConstraintManager& manager, int16_t count, Names nameAt
     return false;
 }
 
-bool pipeHoldsCode(const CPipe* pipe, std::initializer_list<int16_t> codes) {
+bool pipeHoldsCode(const Model& model, const CPipe* pipe, std::initializer_list<int16_t> codes) {
     return pipe != nullptr &&
-           setsHoldCode(OptimizationState().PipeConstraintMgr, pipe->NumConstraints(), [pipe](int16_t c) { return pipe->ConstraintName(c); },
+           setsHoldCode(OptimizationOf(model).PipeConstraintMgr, pipe->NumConstraints(), [pipe](int16_t c) { return pipe->ConstraintName(c); },
                         codes);
 }
 
-bool controlValveUnguarded(const CJctCommon& jct) {
+bool controlValveUnguarded(const Model& model, const CJctCommon& jct) {
     const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
     if (valve == nullptr || valve->ValveType == ControlValveKind::PDCV) return false;
-    return !setsHoldCode(OptimizationState().ControlValveConstraintMgr, valve->ConstraintCount(),
+    return !setsHoldCode(OptimizationOf(model).ControlValveConstraintMgr, valve->ConstraintCount(),
                          [valve](int16_t c) { return valve->ConstraintName(c); },
                          {kPressureDropStagnationMinimum, kOpenPercentageMaximum, kCvMaximum, kPressureDropStaticMinimum});
 }
@@ -84,7 +84,7 @@ bool reliefValveUnguarded(const Model& model, const CJctCommon& jct) {
     if (valve == nullptr ||
         (valve->ValveType != ReliefValveKind::Internal && valve->ValveType != ReliefValveKind::AtExit))
         return false;
-    return !pipeHoldsCode(model.PipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
+    return !pipeHoldsCode(model, model.PipeAt(jct.PipeIndex(1)), {kOutletStagnationPressureMaximum, kOutletStaticPressureMaximum});
 }
 
 bool typeHasFrictionDataSet(const std::string& material, const PipeSizeRangeEntry& entry,
@@ -115,7 +115,7 @@ std::vector<std::string> sizesWithoutFriction(const Model& model, const std::vec
             pipesBySet[pipe.PipeSizeRangeName].push_back(&pipe);
     }
     std::vector<std::string> lines;
-    for (const PipeSizeRangeSet& set : OptimizationState().PipeSizeRanges) {
+    for (const PipeSizeRangeSet& set : OptimizationOf(model).PipeSizeRanges) {
         const auto users = pipesBySet.find(set.RangeName);
         if (users == pipesBySet.end()) continue;
         for (const CPipe* pipe : users->second) {
@@ -185,10 +185,10 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
 
     std::vector<std::string> empty;
     const std::pair<const CConstraintManager*, const char*> managers[] = {
-        {&OptimizationState().PipeConstraintMgr, "Pipe Constraint Set: "},
-        {&OptimizationState().CompressorConstraintMgr, "Compressor Constraint Set: "},
-        {&OptimizationState().ControlValveConstraintMgr, "Control Valve Constraint Set: "},
-        {&OptimizationState().JctConstraintMgr, "General Junction Constraint Set: "}};
+        {&OptimizationOf(model).PipeConstraintMgr, "Pipe Constraint Set: "},
+        {&OptimizationOf(model).CompressorConstraintMgr, "Compressor Constraint Set: "},
+        {&OptimizationOf(model).ControlValveConstraintMgr, "Control Valve Constraint Set: "},
+        {&OptimizationOf(model).JctConstraintMgr, "General Junction Constraint Set: "}};
     for (const auto& [manager, prefix] : managers)
         for (int16_t s = 1; s <= manager->NumConstraintSets(); ++s)
             if (manager->ConstraintSet(s)->NumConstraintParams() == 0)
@@ -200,7 +200,7 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
         listing.Lines.insert(listing.Lines.end(), empty.begin(), empty.end());
     }
 
-    const std::vector<std::string> controlValves = unguarded(model, jctOrder, kStartingValueChecksControlValve, controlValveUnguarded);
+    const std::vector<std::string> controlValves = unguarded(model, jctOrder, kStartingValueChecksControlValve, [&model](const CJctCommon& jct) { return controlValveUnguarded(model, jct); });
     if (!controlValves.empty()) {
         mask |= kControlValveUnguarded;
         startSection(listing, {"The following control valves do not have a constraint on minimum dP, ",
@@ -215,8 +215,8 @@ int16_t CheckLinkedPipeStart(const Model& model, const std::vector<int16_t>& pip
     }
 
     const std::vector<std::string> checkValves = unguarded(model, jctOrder, kCheckValve, [&model](const CJctCommon& jct) {
-        return !pipeHoldsCode(model.PipeAt(jct.PipeIndex(1)), {kVolumetricFlowMinimum, kMassFlowMinimum}) &&
-               !pipeHoldsCode(model.PipeAt(jct.PipeIndex(2)), {kVolumetricFlowMinimum, kMassFlowMinimum});
+        return !pipeHoldsCode(model, model.PipeAt(jct.PipeIndex(1)), {kVolumetricFlowMinimum, kMassFlowMinimum}) &&
+               !pipeHoldsCode(model, model.PipeAt(jct.PipeIndex(2)), {kVolumetricFlowMinimum, kMassFlowMinimum});
     });
     if (!checkValves.empty()) {
         mask |= kCheckValveWithoutMinimumFlow;

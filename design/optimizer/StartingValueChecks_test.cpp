@@ -24,14 +24,14 @@ using namespace Optimization;
 class StartingValueChecks : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     StartingValueChecks() {
-        InitializeConstraintManagers();
-        ClearOptimizationSets();
+        InitializeConstraintManagers(model);
+        ClearOptimizationSets(model);
         model.JunctionList().Junctions.assign(1, nullptr);
         model.JunctionList().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~StartingValueChecks() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
@@ -99,11 +99,11 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     EXPECT_EQ(CheckLinkedPipeStart(model, {}, {}, false, listing), 0) << "no sets, no section";
     EXPECT_TRUE(listing.Lines.empty());
 
-    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Flow floor"))
+    OptimizationOf(model).PipeConstraintMgr.ConstraintSet(OptimizationOf(model).PipeConstraintMgr.CreateConstraintSet("Flow floor"))
         ->AddConstraintParam(8, "", 1.0f, "ft3/sec");
-    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Speed"))->AddConstraintParam(1, "", 30.0f, "feet/sec");
-    OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pipe spare");
-    OptimizationState().JctConstraintMgr.CreateConstraintSet("Junction spare");
+    OptimizationOf(model).PipeConstraintMgr.ConstraintSet(OptimizationOf(model).PipeConstraintMgr.CreateConstraintSet("Speed"))->AddConstraintParam(1, "", 30.0f, "feet/sec");
+    OptimizationOf(model).PipeConstraintMgr.CreateConstraintSet("Pipe spare");
+    OptimizationOf(model).JctConstraintMgr.CreateConstraintSet("Junction spare");
     pipe(1, 0, 0, "2 inch");
     pipe(2, 0, 0, "2 inch").AddConstraint("Flow floor");
     pipe(3, 0, 0, "2 inch").AddConstraint("Speed");
@@ -161,11 +161,11 @@ protected:
 };
 
 TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThemPhysical) {
-    OptimizationState().ControlValveConstraintMgr.ConstraintSet(OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
+    OptimizationOf(model).ControlValveConstraintMgr.ConstraintSet(OptimizationOf(model).ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
         ->AddConstraintParam(108, "", 300.0f, "None");
-    OptimizationState().ControlValveConstraintMgr.ConstraintSet(OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
+    OptimizationOf(model).ControlValveConstraintMgr.ConstraintSet(OptimizationOf(model).ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
         ->AddConstraintParam(101, "", 20.0f, "psid");
-    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
+    OptimizationOf(model).PipeConstraintMgr.ConstraintSet(OptimizationOf(model).PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
         ->AddConstraintParam(18, "", 150.0f, "psia");
     pipe(1, 0, 0, "2 inch").AddConstraint("Inlet cap");
     pipe(2, 0, 0, "2 inch");
@@ -222,7 +222,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
                                1);
         ASSERT_EQ(type.NumFrictionDataSets(), 1) << size;
     }
-    PipeSizeRangeSet& range = OptimizationState().PipeSizeRanges.emplace_back();
+    PipeSizeRangeSet& range = OptimizationOf(model).PipeSizeRanges.emplace_back();
     range.RangeName = "Steel set";
     range.MaterialName = "Steel";
     for (const char* size : {"2 inch", "3 inch", "4 inch", "8 inch"})  // 8 inch is not in the catalogue

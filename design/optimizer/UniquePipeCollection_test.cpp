@@ -23,7 +23,7 @@ using namespace Optimization;
 class UniquePipeCollection : public testsupport::OnAModelOfItsOwn<pipetest::PipeModelTest> {
 protected:
     UniquePipeCollection() {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.UniquePipes().Clear();
         // Groups are told apart by the catalogue's material, size and type: schedule-40 steel, inside diameters
         // in inches (ASME B36.10M).
@@ -39,7 +39,7 @@ protected:
             type.ID = id;
             type.IDUnits = "inches";
         }
-        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& steel = OptimizationOf(model).PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel, five";
         steel.MaterialName = "Steel";
         for (const char* size : {"1 inch", "2 inch", "3 inch", "4 inch", "6 inch"})
@@ -47,7 +47,7 @@ protected:
         steel.CostDatabases = {"Plant"};
     }
     ~UniquePipeCollection() override {
-        ClearOptimizationSets();
+        ClearOptimizationSets(model);
         model.UniquePipes().Clear();
     }
     CPipe& pipe(int16_t number, const std::string& size, int16_t optimize, int32_t fitting) {
@@ -66,7 +66,7 @@ protected:
         return ids;
     }
 
-    ModelPipeSizeRangeSets sets;
+    ModelPipeSizeRangeSets sets{model};
     Link<PipeSizeRangeSets>::Scoped link{&sets};
 };
 
@@ -77,12 +77,12 @@ TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothP
     ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
+        EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
         EXPECT_EQ(fittingsOf(k), (std::vector<int32_t>{1200, 1300}));
         EXPECT_EQ(model.UniquePipes().UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
         EXPECT_EQ(model.UniquePipes().UniquePipe(k)->CostDBDesc(1), "Plant");
     }
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
+    EXPECT_EQ(OptimizationOf(model).PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
 }
 
 TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
@@ -97,7 +97,7 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     EXPECT_EQ(model.UniquePipes().UniquePipe(4)->PipeNumber(2), 11);
     EXPECT_EQ(fittingsOf(4), (std::vector<int32_t>{1400}));
     EXPECT_EQ(other.UniquePipeIndex, 6);
-    EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
+    EXPECT_TRUE(OptimizationOf(model).PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
 }
 
 // The set's fittings are gathered afresh at each collection, and a pipe left without a group has none.
@@ -105,12 +105,12 @@ TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreFor
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "8 inch", 0, 0);
     SOLVMOD::CollectUniquePipes(model);
-    ASSERT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
+    ASSERT_EQ(OptimizationOf(model).PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
     EXPECT_EQ(model.PipeList().Pipes[2].UniquePipeIndex, 6);
     model.PipeList().Pipes[1].SetPipeLossString("");
     model.PipeList().Pipes[2].Material = "";
     SOLVMOD::CollectUniquePipes(model);
-    EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
+    EXPECT_TRUE(OptimizationOf(model).PipeSizeRanges[0].FittingLossIDs.empty());
     ASSERT_EQ(model.UniquePipes().NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
     EXPECT_EQ(model.PipeList().Pipes[2].UniquePipeIndex, 0);

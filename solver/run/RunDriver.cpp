@@ -981,7 +981,7 @@ public:
         run.driver().Batch = request.Batch;
         run.driver().ResultsFile = request.ResultsFile;
         run.driver().Window = request.Window;
-        if (shell_) shell_->PrepareModelForRun();
+        if (shell_) shell_->PrepareModelForRun(model);
         if (network_) network_->AllocateIterationHistory(connection_);
         window_.Load(run);
         // The lines the run records while no window shows them are this run's, as the headless window keeps them:

@@ -267,7 +267,7 @@ public:
         ++saveAsAsked;
         return saveAsAccepted;
     }
-    void PrepareModelForRun() override { ++prepared; }
+    void PrepareModelForRun(const Model&) override { ++prepared; }
     bool GenerateOutput(const SolvedRun& run) override {
         ++generated;
         generatedFrom = &run.driver;

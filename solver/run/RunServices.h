@@ -219,7 +219,7 @@ public:
     // The Save As dialog; false when the user cancelled.
     virtual bool SaveModelAs(const Model& model) = 0;
     // Undo and redo cleared, results cleared, unused tags dropped.
-    virtual void PrepareModelForRun() = 0;
+    virtual void PrepareModelForRun(const Model& model) = 0;
     // Builds the output of the run handed over (View Output) and archives its results in the current scenario;
     // true when output exists.
     virtual bool GenerateOutput(const SolvedRun& run) = 0;

@@ -18,8 +18,8 @@ class ListBox;
 class OptimizerSets {
 public:
     virtual ~OptimizerSets() = default;
-    virtual std::vector<std::string> PipeSizeRangeNames() const = 0;
-    virtual std::vector<std::string> PipeConstraintSetNames() const = 0;
+    virtual std::vector<std::string> PipeSizeRangeNames(const Model& model) const = 0;
+    virtual std::vector<std::string> PipeConstraintSetNames(const Model& model) const = 0;
     // The model's optimization control setting "Enable Dependent Design Cases".
     virtual bool DependentDesignCasesEnabled(const Model& model) const = 0;
 
@@ -49,10 +49,14 @@ public:
         return {};
     }
     // The compressor lists of the model, in their order.
-    virtual std::vector<std::string> CompressorListNames() const { return {}; }
+    virtual std::vector<std::string> CompressorListNames(const Model& model) const {
+        (void)model;
+        return {};
+    }
     // The constraint sets of a junction type's manager (17 compressors, 9 control valves, any other the general
     // junctions), in their order.
-    virtual std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const {
+    virtual std::vector<std::string> JunctionConstraintSetNames(const Model& model, int16_t jctType) const {
+        (void)model;
         (void)jctType;
         return {};
     }

@@ -1199,14 +1199,14 @@ void CompressorForm::FillOptimizationLists(const std::string& list, const std::v
     const OptimizerSets* sets = OptimizerSetsLink::get();
     LST_Constraints.Clear();
     // Without the optimizer the list holds the compressor's own sets.
-    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(17) : names) LST_Constraints.AddItem(name);
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(model_, 17) : names) LST_Constraints.AddItem(name);
     for (const std::string& name : names)
         if (const int i = LST_Constraints.indexOf(name); i >= 0) LST_Constraints.setSelected(i, true);
     const bool anyConstraints = LST_Constraints.listCount() > 0;
     for (int i : BTN_SelectConstraint.indexes()) BTN_SelectConstraint[i].setEnabled(anyConstraints);
     LST_PumpList.Clear();
     if (sets)
-        for (const std::string& name : sets->CompressorListNames()) LST_PumpList.AddItem(name);
+        for (const std::string& name : sets->CompressorListNames(model_)) LST_PumpList.AddItem(name);
     if (const int i = LST_PumpList.indexOf(list); i >= 0) LST_PumpList.setListIndex(i);
 }
 

@@ -1423,12 +1423,12 @@ struct FakeOptimizer : OptimizerSets {
     std::vector<std::string> sets{"Max Power", "Min Flow"};
     std::vector<std::string> listsAfter, setsAfter;
     int opened = 0;
-    std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
-    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    std::vector<std::string> PipeSizeRangeNames(const Model&) const override { return {}; }
+    std::vector<std::string> PipeConstraintSetNames(const Model&) const override { return {}; }
     bool DependentDesignCasesEnabled(const Model&) const override { return false; }
     std::vector<LinkChoice> LinkToCompressors(const Model&) const override { return {{"4", 4}}; }
-    std::vector<std::string> CompressorListNames() const override { return lists; }
-    std::vector<std::string> JunctionConstraintSetNames(int16_t jctType) const override {
+    std::vector<std::string> CompressorListNames(const Model&) const override { return lists; }
+    std::vector<std::string> JunctionConstraintSetNames(const Model&, int16_t jctType) const override {
         return jctType == 17 ? sets : std::vector<std::string>{};
     }
     void ShowJunctionOptimizationParameters(const Model&, platform::ui::Form&, int16_t jctType, const std::string&) override {

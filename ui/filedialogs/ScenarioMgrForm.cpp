@@ -352,7 +352,7 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
     child->CopyMeFrom(*parent, false);
     m.SetRawDataRefForScenarios(childIndex);
     child->CopyArchiveDataFrom(m.GetScenarioIndex(parentPath));
-    if (around) around->SetShownAnnotSameAsScenario(newPath, parentPath);
+    if (around) around->SetShownAnnotSameAsScenario(model_, newPath, parentPath);
 
     if (!CommonStrings::IsStringUndefined(parent->KBaseOutputFileName())) {
         if (CommonFiles::FileExists(parent->KBaseOutputFileNameFullPath())) {

@@ -27,7 +27,7 @@ public:
     virtual void ClearLastView() = 0;
     virtual void ClearVisualReport() = 0;
     // A new child shows the annotations its parent shows.
-    virtual void SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) = 0;
+    virtual void SetShownAnnotSameAsScenario(const Model& model, const std::string& newPath, const std::string& parentPath) = 0;
 };
 
 // The tools of the "Scenario" band, by their ids.

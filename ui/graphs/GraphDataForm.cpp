@@ -438,7 +438,7 @@ void GraphDataForm::Form_Load() {
 
 void GraphDataForm::Form_Activate() {
     SelectionState = 0;
-    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model_);
+    if (WORKMOD::WorkspaceContentOf(model_).GroupManager.Changed()) SetupGroupPathGrid(model_);
     FillGraphSetList();
     GraphsState().GraphSets.BackupGraphSets();
 }
@@ -737,8 +737,8 @@ void GraphDataForm::SetupGroupPathGrid(const Model& model) {
     grid.setTextMatrix(0, 2, "Starting Pipe");
     grid.setTextMatrix(0, 3, "Common Pipe");
     if (GraphsState().TransientGraph.NumProfileFlowPaths() < 0) GraphsState().TransientGraph.AddProfileFlowPath();
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
-        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(g);
         if (!group || group->NumPipes() == 0) continue;
         std::vector<int16_t> numbers;
         for (int16_t i = 1; i <= group->NumPipes(); ++i)
@@ -764,7 +764,7 @@ void GraphDataForm::SetupGroupPathGrid(const Model& model) {
     const bool any = grid.rows() > 1;
     OPT_ProfilePath[1].setEnabled(any);
     if (!any && OPT_ProfilePath[1].value()) OPT_ProfilePath[0].setValue(true);
-    WORKMOD::WorkspaceState().GroupManager.Changed(false);
+    WORKMOD::WorkspaceContentOf(model_).GroupManager.Changed(false);
 }
 
 void GraphDataForm::OPT_ProfilePath_Click(int index) {
@@ -776,7 +776,7 @@ void GraphDataForm::OPT_ProfilePath_Click(int index) {
     CHK_DesignAlerts[2].setEnabled(!groups);
     if (groups) CHK_DesignAlerts[2].setValue(vbUnchecked);
     FRM_ComponentsProfile.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
-    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid(model_);
+    if (groups && WORKMOD::WorkspaceContentOf(model_).GroupManager.Changed()) SetupGroupPathGrid(model_);
     SetSelectionState(-1);
 }
 

@@ -669,8 +669,8 @@ protected:
         addGroup("Broken", {10, 40});
     }
     static void addGroup(const std::string& name, std::initializer_list<int16_t> pipes) {
-        WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
-        CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name));
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup(name);
+        CGroup* group = WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupNameIndex(name));
         for (int16_t p : pipes) group->AddPipe(p);
     }
     platform::graph::GraphControl graph;
@@ -726,7 +726,7 @@ TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
 }
 
 TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
-    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Main");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.DeleteGroup("Main");
     GraphDataForm form(model, graph);
     form.Show();
     EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
@@ -754,8 +754,8 @@ TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
     ASSERT_EQ(GraphsState().GraphSets.NumGraphSets(), 1);
     // The user deletes group "Tail" and reopens the window.
     form.Hide();
-    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Tail");
-    WORKMOD::WorkspaceState().GroupManager.Changed(true);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.DeleteGroup("Tail");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Changed(true);
     form.Show();
     ASSERT_EQ(form.GRD_PipesProfile.rows(), 2);
     form.LST_GraphSets.user().choose("Groups");

@@ -105,7 +105,7 @@ void buildConstraintAndCostTables(OutputForm& form, const NetworkRun& run, const
     for (const JunctionConstraintTab& tab : kJunctionConstraintTabs) {
         platform::ui::Grid* grid = form.GRD_JctConstraints(tab.Set);
         if (!grid) continue;
-        if (tables && tables->HasJunctionConstraintSets(tab.Set)) {
+        if (tables && tables->HasJunctionConstraintSets(form.model(), tab.Set)) {
             tables->FillJunctionConstraintTable(*grid, run, tab.Set, order);
             keepTabIfFilled(tabs, *grid, tab.Key);
         } else {
@@ -126,7 +126,7 @@ void addJunctionTabs(OutputForm& form, const std::vector<COutputParam*>& order,
     std::vector<int16_t> sets;
     if (tables)
         for (const JunctionConstraintTab& tab : kJunctionConstraintTabs)
-            if (tables->HasJunctionConstraintSets(tab.Set)) sets.push_back(tab.Set);
+            if (tables->HasJunctionConstraintSets(form.model(), tab.Set)) sets.push_back(tab.Set);
     platform::ui::TabStrip& strip = form.TBS_OutputJunctions;
     for (const JunctionOutputTab& tab : JunctionOutputTabs(order, rows, settings, tables != nullptr, sets))
         strip.setTag(strip.Add(-1, tab.Key, tab.Caption), tab.Tag);

@@ -21,7 +21,7 @@ struct NetworkRun;
 class JunctionConstraintAndCostTables {
 public:
     virtual ~JunctionConstraintAndCostTables() = default;
-    virtual bool HasJunctionConstraintSets(int16_t set) const = 0;
+    virtual bool HasJunctionConstraintSets(const Model& model, int16_t set) const = 0;
     virtual void FillJunctionConstraintTable(platform::ui::Grid& grid, const NetworkRun& run, int16_t set,
                                              const std::vector<int32_t>& order) = 0;
     // The database sources of the model's junctions.

@@ -68,7 +68,7 @@ TEST_F(JunctionOutputTables, RowsGoToTheAllTableAndToTheirTypesTableWhenItExists
 // the run (by its network) each constraint table was filled from.
 class SizedJunctionTables : public SOLVMOD::JunctionConstraintAndCostTables {
 public:
-    bool HasJunctionConstraintSets(int16_t set) const override { return std::count(sets.begin(), sets.end(), set) > 0; }
+    bool HasJunctionConstraintSets(const Model&, int16_t set) const override { return std::count(sets.begin(), sets.end(), set) > 0; }
     void FillJunctionConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run, int16_t set,
                                      const std::vector<int32_t>& order) override {
         grid.setRows(set == headerOnlySet ? 1 : 3);

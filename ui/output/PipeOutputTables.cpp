@@ -41,7 +41,7 @@ void keepTabIfFilled(platform::ui::TabStrip& tabs, platform::ui::Grid& grid, con
 void pipeOutputTablesBuildConstraintAndCostTables(OutputForm& form, const NetworkRun& run, const std::vector<int32_t>& order) {
     PipeConstraintAndCostTables* tables = Link<PipeConstraintAndCostTables>::get();
     platform::ui::TabStrip& tabs = form.TBS_OutputPipes;
-    if (!tables || !tables->HasPipeConstraintSets()) {
+    if (!tables || !tables->HasPipeConstraintSets(form.model())) {
         form.GRD_PipeConstraints.setVisible(false);
     } else {
         tabs.setTag(tabs.Add(-1, "Pipe Constraints", OutputLanguage::text(2, "Pipe Constraints")), "-3");

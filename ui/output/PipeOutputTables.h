@@ -21,7 +21,7 @@ struct NetworkRun;
 class PipeConstraintAndCostTables {
 public:
     virtual ~PipeConstraintAndCostTables() = default;
-    virtual bool HasPipeConstraintSets() const = 0;
+    virtual bool HasPipeConstraintSets(const Model& model) const = 0;
     virtual void FillPipeConstraintTable(platform::ui::Grid& grid, const NetworkRun& run,
                                          const std::vector<int32_t>& order) = 0;
     // The database sources of the model's pipes.

@@ -99,7 +99,7 @@ TEST_F(PipeOutputTables, NoRowsNoTabs) {
 // Fills each grid to the size asked and records the pipe order and the run (by its network) it was given.
 class SizedTables : public SOLVMOD::PipeConstraintAndCostTables {
 public:
-    bool HasPipeConstraintSets() const override { return constraintSets; }
+    bool HasPipeConstraintSets(const Model&) const override { return constraintSets; }
     void FillPipeConstraintTable(platform::ui::Grid& grid, const SOLVMOD::NetworkRun& run,
                                  const std::vector<int32_t>& order) override {
         fill(grid, constraintRows, constraintCols);

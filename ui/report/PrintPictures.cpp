@@ -73,8 +73,8 @@ Objects listObjects(const Model& model, int16_t window, int16_t purpose, const P
         list.junctions.push_back(j);
     }
     // The annotations shown on the window in the current scenario.
-    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) {
-        const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++a) {
+        const CAnnotation* annotation = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(a);
         if (annotation == nullptr || (selectedOnly && !annotation->Selected)) continue;
         if (window == kVisualReport ? annotation->IsShownOnVR(model) : annotation->IsShownOnWorkspace(model)) list.annotations.push_back(a);
     }
@@ -173,7 +173,7 @@ Rect pictureExtent(const Model& model, const Objects& list, int16_t window, cons
                   report->Legend.Top + report->Legend.Height);
     }
     for (int16_t a : list.annotations)
-        if (const CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)) widenByAnnotation(model, r, any, *note);
+        if (const CAnnotation* note = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(a)) widenByAnnotation(model, r, any, *note);
     return r;
 }
 

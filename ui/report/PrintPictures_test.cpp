@@ -226,7 +226,7 @@ TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
 TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
     addPipe(1, {{1000, 1000}, {5000, 1000}});
     for (const bool hidden : {false, true}) {
-        CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+        CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
         note.X1 = 2000, note.Y1 = 2000, note.X2 = 5000, note.Y2 = 3000;
         note.ShowTextBox = true;
         note.ShowText = true;
@@ -515,13 +515,13 @@ TEST_F(WorkspaceTextPrintTest, AnnotationsAndPipeNamesWidenTheExtentThatSetsTheP
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     EXPECT_EQ(form->vsPrinter.PageCount(), 1);
     // An annotation's line reaching x 25000 asks for three pages across.
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.X1 = 2000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2500;
     note.LineX1 = 3000, note.LineY1 = 2500, note.LineX2 = 25000, note.LineY2 = 2600;
     note.ShowLine = true;
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     EXPECT_EQ(form->vsPrinter.PageCount(), 3);
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
     // A long name at a label place near the right edge runs onto a second page.
     const int16_t p = addPipe(2, {{8000, 3000}, {9000, 3000}});
     pipe(p).ShowNameNum = 2;

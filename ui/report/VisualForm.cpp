@@ -275,8 +275,8 @@ void VisualForm::storeDroppedPosition(const Model& model, float left, float top)
 }
 
 void VisualForm::UnSelectAllAnnotations() {
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i)
-        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); ++i)
+        if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
     selectedAnnotation_ = 0;
     HideHandles();
 }
@@ -287,7 +287,7 @@ void VisualForm::HideHandles() {
 
 void VisualForm::ShowAnnotationHandles(const Model& model, int16_t annotationNumber) {
     HideHandles();
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     // A workspace annotation shown here is stretched only on the workspace.
     if (a == nullptr || a->OwnerForm != 2) return;
     const float zoom = Zoom > 0 ? Zoom : 1.0f;
@@ -306,13 +306,13 @@ void VisualForm::ShowAnnotationHandles(const Model& model, int16_t annotationNum
         place(4, a->TrueLineX1(model), a->TrueLineY1(model));
         place(5, a->TrueLineX2(model), a->TrueLineY2(model));
     }
-    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(2, annotationNumber);
+    WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SelectAnnotation(2, annotationNumber);
     selectedAnnotation_ = annotationNumber;
 }
 
 void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
     stretchHandle_ = -1;
-    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
+    const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || a->OwnerForm != 2 || index < 0 || index >= static_cast<int16_t>(IMG_Handle.size()) ||
         !IMG_Handle[static_cast<size_t>(index)].Visible)
         return;
@@ -327,7 +327,7 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
 
 void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift) {
     const Model& model = model_;
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_ || escape_) return;
     float dx = 0, dy = 0;
     stretchOffset(model, *a, index, x, y, shift, dx, dy);
@@ -352,7 +352,7 @@ void VisualForm::stretchOffset(const Model& model, const CAnnotation& a, int16_t
 
 void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift) {
     const Model& model = model_;
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
     if (outlineDrawn_) drawStretchOutline(model, *a, index, outlineDX_, outlineDY_);
     float dx = 0, dy = 0;
@@ -390,7 +390,7 @@ void VisualForm::restoreDrawing() {
 
 void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
     const Model& model = model_;
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     escape_ = false;
     outlineDrawn_ = false;
@@ -407,7 +407,7 @@ void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
 
 void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
     const Model& model = model_;
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1 || escape_) return;
     const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
     if (outlineDrawn_) drawMoveOutline(model, *a, outlineDX_, outlineDY_);
@@ -429,11 +429,11 @@ void VisualForm::drawMoveOutline(const Model& model, const CAnnotation& a, float
 
 void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
     const Model& model = model_;
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1) return;
     const float dx = x + a->TrueX1(model) - pressX_, dy = y + a->TrueY1(model) - pressY_;
     if (!escape_ && (dx != 0 || dy != 0)) {
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, annotationNumber, dx, dy);
+        WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model, annotationNumber, dx, dy);
         WORKMOD::SizeVisualReport(model, *this);
     }
     escape_ = false;
@@ -445,7 +445,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
 }
 
 void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
-    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     if (a->OwnerForm == 1) {
         const std::string text = "This annotation cannot be edited on the Visual Report because it is a Workspace annotation."
@@ -480,8 +480,8 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
     pressX_ = x, pressY_ = y;
     escape_ = false;
     outlineDrawn_ = false;
-    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model, 2, x, y);
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hit);
+    const int16_t hit = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.FindAnnotationClick(model, 2, x, y);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(hit);
     if (a == nullptr) {
         UnSelectAllAnnotations();
         GRAPHICS::DrawVisualReport(model, *this, -1);
@@ -500,7 +500,7 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
 void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
     const Model& model = model_;
     if (VisualReportMode == 1) {
-        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
+        CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(selectedAnnotation_);
         if (a == nullptr || escape_) return;
         if (outlineDrawn_) drawMoveOutline(model, *a, outlineDX_, outlineDY_);
         outlineDX_ = x - pressX_, outlineDY_ = y - pressY_;
@@ -519,10 +519,10 @@ void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
 void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
     const Model& model = model_;
     if (VisualReportMode == 1) {
-        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_)) {
+        if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(selectedAnnotation_)) {
             const float dx = x - pressX_, dy = y - pressY_;
             if (!escape_ && (dx != 0 || dy != 0)) {
-                WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model, selectedAnnotation_, dx, dy);
+                WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model, selectedAnnotation_, dx, dy);
                 WORKMOD::SizeVisualReport(model, *this);
             }
             a->LineClicked = false;
@@ -539,13 +539,13 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
     if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
     bandDrawn_ = false;
     if (WorkspaceAnnotationDialog* dialog = WorkspaceAnnotationDialogLink::get()) {
-        CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
+        CAnnotation& made = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(model_);
         made.OwnerForm = 2;
         made.X1 = std::min(anchorX_, x), made.X2 = std::max(anchorX_, x);
         made.Y1 = std::min(anchorY_, y), made.Y2 = std::max(anchorY_, y);
-        const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+        const int16_t number = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
         // A cancelled dialog creates nothing.
-        if (!dialog->EditAnnotation(number)) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+        if (!dialog->EditAnnotation(number)) WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
     }
     AnnotationCreationEnabled(false);
     GRAPHICS::DrawVisualReport(model, *this, -1);
@@ -559,7 +559,7 @@ namespace GRAPHICS {
 
 void DeleteVisualReportAnnotation(const Model& model, VisualForm& form) {
     const int16_t selected = form.getAnnotationIndex();
-    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selected);
+    const CAnnotation* a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(selected);
     if (!a) {
         platform::Beep();
         return;
@@ -571,7 +571,7 @@ void DeleteVisualReportAnnotation(const Model& model, VisualForm& form) {
         else platform::MsgBox(text, platform::vbExclamation);
         return;
     }
-    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
     DrawVisualReport(model, form, -1);
     if (auto* shell = surroundings()) shell->MarkModelChanged();
     form.ClearAnnotationIndex();

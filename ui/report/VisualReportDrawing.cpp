@@ -148,8 +148,8 @@ const char* operatorText(int16_t op) {
 void drawReportAnnotations(const Model& model, VisualForm& form) {
     platform::canvas::Canvas& c = form.Surface;
     std::vector<std::string> wanted;
-    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i) {
-        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++i) {
+        const CAnnotation* a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(i);
         if (!a || !a->IsShownOnVR(model)) continue;
         const std::string name = "VSDraw" + std::to_string(i);
         wanted.push_back(name);
@@ -806,7 +806,7 @@ void drawReport(const Model& model, VisualForm& form, int32_t timeStep, bool scr
     }
     drawReportAnnotations(model, form);
     // The annotation selected in the window keeps its handles around it as drawn now.
-    const CAnnotation* selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(form.getAnnotationIndex());
+    const CAnnotation* selected = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(form.getAnnotationIndex());
     if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(model, form.getAnnotationIndex());
     else form.HideHandles();
 }
@@ -836,7 +836,7 @@ void ClearVisualReport(const Model& model, VisualForm& form) {
     form.MaxImageControlIndex = 0;
     form.DrawnModel = {};
     model.Files().VisualReportControl.DisplayMode = kVisualReportNoMode;
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearImages(kVisualReportKind);
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ClearImages(kVisualReportKind);
 }
 
 void ResetLabelLocations(const Model& model) {

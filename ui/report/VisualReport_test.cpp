@@ -730,18 +730,18 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
 
 // An annotation of the given window with its box at (x, y), 600 by 300.
 int16_t addAnnotation(int16_t owner, float x, float y) {
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+    CAnnotation& a = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
     a.OwnerForm = owner;
     a.X1 = x, a.Y1 = y, a.X2 = x + 600, a.Y2 = y + 300;
     a.ShowTextBox = true;
-    return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    return WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations();
 }
 
 TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
     model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+    CAnnotation& a = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
 
     form.VSDraw_MouseDown(n, 10, 10);
     EXPECT_EQ(form.VisualReportMode, 1);
@@ -775,10 +775,10 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
 TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     model.PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     const int16_t mine = addAnnotation(2, 1000, 1000);
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->ShowText = true;
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->Text = "Relief header";
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(mine)->ShowText = true;
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(mine)->Text = "Relief header";
     const int16_t hidden = addAnnotation(1, 3000, 500);
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
     GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     platform::canvas::DrawControl& box = *form.Surface.children()[0];
@@ -790,7 +790,7 @@ TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     box.mouseDown(platform::canvas::kLeftButton, 0, 20, 20);
     box.mouseMove(platform::canvas::kLeftButton, 0, 120, 70);
     box.mouseUp(platform::canvas::kLeftButton, 0, 220, 120);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->TrueX1(model), 1200.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(mine)->TrueX1(model), 1200.0f);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
     // A deleted annotation loses its control at the next drawing.
@@ -807,20 +807,20 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     EXPECT_EQ(form.getAnnotationIndex(), 0);
     form.VSDraw_MouseDown(theirs, 5, 5);
     form.VSDraw_MouseUp(theirs, 305, 5);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(theirs)->TrueX1(model), 3000.0f);  // it moves only on the workspace
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(theirs)->TrueX1(model), 3000.0f);  // it moves only on the workspace
     GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
     EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
                                      "annotation. You can only delete this annotation on the Workspace.");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 2);
 
     form.VSDraw_MouseDown(mine, 5, 5);
     form.VSDraw_MouseUp(mine, 5, 5);
     GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(form.getAnnotationIndex(), 0);
     GRAPHICS::DeleteVisualReportAnnotation(OpenModel(), form);  // nothing selected: a beep
     EXPECT_EQ(answers->beeps, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), 1);
 }
 
 TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
@@ -1023,9 +1023,9 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
         EXPECT_EQ(form.VisualReportMode, 0);
         EXPECT_FALSE(form.AnnotationCreationEnabled());
         ASSERT_EQ(dialog.asked.size(), accept ? 2u : 1u);
-        EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
+        EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
         if (!accept) continue;
-        const CAnnotation& made = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
+        const CAnnotation& made = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(1);
         EXPECT_EQ(made.OwnerForm, 2);
         EXPECT_FLOAT_EQ(made.X1, 1000);
         EXPECT_FLOAT_EQ(made.X2, 3000);
@@ -1040,7 +1040,7 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
 
 TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMovesTheLineOnly) {
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+    CAnnotation& note = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
     const float boxX = note.TrueX1(model), lineX = note.TrueLineX1(model);
@@ -1086,9 +1086,9 @@ TEST_F(VisualReport, DraggingASelectionHandleStretchesTheAnnotationByTheOffsetOv
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ClearAllAnnotations();
         const int16_t n = addAnnotation(2, 1000, 1000);
-        CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        CAnnotation& a = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
         form.Zoom = c.zoom;
         GRAPHICS::BuildVisualReportLabels(OpenModel(), form, false, -1);
         form.VSDraw_MouseDown(n, 10, 10);
@@ -1142,9 +1142,9 @@ TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceContentOf(model).AnnotateMgr.ClearAllAnnotations();
         const int16_t n = addAnnotation(2, 1000, 1000);
-        CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        CAnnotation& note = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
         note.ShowTextBox = false;
         note.ShowLine = true;
         note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
@@ -1195,7 +1195,7 @@ TEST_F(VisualReport, AHandleStretchHoldsTheWorkspacesMouseModeAtSixThenLeavesItA
 
 TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnnotationHasHandles) {
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+    CAnnotation& note = *WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(n);
     note.ShowTextBox = false;
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;

@@ -121,8 +121,8 @@ void MDI_Form::MNU_EditSelectAll() {
         locked = locked || model.PipeList().Pipes[p].Locked;
     }
     const std::string scenario = model.Files().ScenarioManager ? model.Files().ScenarioManager->CurrentPathName() : std::string();
-    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
-        if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations(); ++a)
+        if (CAnnotation* annotation = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
             annotation->Selected = true;
     if (locked) WORKMOD::SetLockToolState(-1);
     WORKMOD::BuildSelectionLists(model);

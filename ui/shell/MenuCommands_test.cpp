@@ -697,7 +697,7 @@ public:
         seen.push_back(SHELL::ShellState().RunInProgress);
         return false;
     }
-    void PrepareModelForRun() override {}
+    void PrepareModelForRun(const Model&) override {}
     bool GenerateOutput(const SOLVMOD::SolvedRun&) override { return false; }
     void ClearOutput() override {}
     bool ExportOutputToFile(const Model&, const std::string&) override { return false; }

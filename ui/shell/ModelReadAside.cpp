@@ -18,16 +18,15 @@ namespace {
 
 // The owners the reader reaches beside the model it is handed: each keeps the open model's part, so none hears of
 // the read aside. Without them the reader keeps those sections as read and loads no window, database or result.
+// The annotations, bookmarks and groups, the goal-seek data and the optimization sets need none: the reader fills
+// the aside model's own.
 class OpenModelsOwnersAside {
     Link<DIALOG::ModelFileShell>::Scoped shell_{nullptr};
     Link<DIALOG::ModelFileSections>::Scoped preferences_{nullptr};
-    Link<DIALOG::ModelWorkspaceSections>::Scoped workspace_{nullptr};
     Link<DIALOG::ModelGraphSections>::Scoped graphs_{nullptr};
-    Link<DIALOG::ModelOptimizationSections>::Scoped optimization_{nullptr};
     Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
     Link<ScenarioBackgroundPicture>::Scoped picture_{nullptr};
     Link<ScenarioResultsClearing>::Scoped results_{nullptr};
-    Link<ScenarioGoalSeekRecords>::Scoped goalSeek_{nullptr};
     Link<ScenarioDesignResults>::Scoped design_{nullptr};
     Link<CostSettingsServices>::Scoped costs_{nullptr};
     Link<ModelDatabaseConnections>::Scoped databases_{nullptr};

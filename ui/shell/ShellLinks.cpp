@@ -407,8 +407,8 @@ void ScenarioSurroundings::ClearLastView() {
 
 void ScenarioSurroundings::ClearVisualReport() { WindowStates().ClearVisualReport(); }
 
-void ScenarioSurroundings::SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) {
-    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
+void ScenarioSurroundings::SetShownAnnotSameAsScenario(const Model& model, const std::string& newPath, const std::string& parentPath) {
+    WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
 }
 
 void ScenarioWorkspacePicture::ShowBackgroundPicture(const std::string& path) {

@@ -164,7 +164,7 @@ class ScenarioSurroundings : public ScenarioManagerSurroundings {
 public:
     void ClearLastView() override;
     void ClearVisualReport() override;
-    void SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) override;
+    void SetShownAnnotSameAsScenario(const Model& model, const std::string& newPath, const std::string& parentPath) override;
 };
 
 // The background picture of the scenario loaded, on the Workspace window; none while there is no such window.

@@ -289,7 +289,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model, false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model, false);
-    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
+    if (GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(model.JunctionList(), model.RawData(), 0);
     COMPDATA::UpdateAllConnections(model.PipeList(), model.JunctionList(), model.FoundationPiece(), false);
     WORKMOD::AreAllObjectsDefined(model, -1);
@@ -359,21 +359,21 @@ void MDI_Form::MNU_ViewBookmarks(int16_t action) {
     case 1:
         for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
             if (CJctCommon* junction = model.JunctionAt(j); junction && junction->Selected) {
-                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(junction->Number(), 1);
-                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(junction->Number(), 1);
+                if (action == 0) WORKMOD::WorkspaceContentOf(model).Bookmarks.AddBookmark(junction->Number(), 1);
+                else WORKMOD::WorkspaceContentOf(model).Bookmarks.RemoveBookmark(junction->Number(), 1);
             }
         for (int16_t p = 1; p <= model.PipeList().NumPipes && static_cast<size_t>(p) < model.PipeList().Pipes.size(); ++p)
             if (model.PipeList().Pipes[p].Selected) {
-                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(model.PipeList().Pipes[p].Number(), 2);
-                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(model.PipeList().Pipes[p].Number(), 2);
+                if (action == 0) WORKMOD::WorkspaceContentOf(model).Bookmarks.AddBookmark(model.PipeList().Pipes[p].Number(), 2);
+                else WORKMOD::WorkspaceContentOf(model).Bookmarks.RemoveBookmark(model.PipeList().Pipes[p].Number(), 2);
             }
         break;
     case 2:
         if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::Texts().AppTitle) != platform::vbCancel)
-            WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+            WORKMOD::WorkspaceContentOf(model).Bookmarks.ClearAllBookmarks();
         break;
-    case 3: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, 1); break;
-    case 4: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(model, -1); break;
+    case 3: WORKMOD::WorkspaceContentOf(model).Bookmarks.CycleBookmark(model, 1); break;
+    case 4: WORKMOD::WorkspaceContentOf(model).Bookmarks.CycleBookmark(model, -1); break;
     default: break;
     }
 }

@@ -10,6 +10,8 @@
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <filesystem>
 #include <fstream>
@@ -220,10 +222,14 @@ bool OpenProjectFile(const Model& model, ScenarioSolverServices* solver, const s
 }
 
 void ClearAllModelObjects(const Model& model) {
+    // The workspace's selection lists the shown model's pipes, junctions and annotations by position: once they
+    // are released, a selection left behind would name objects that are gone. A model beside the shown one has none.
+    const WorkspaceForm* shown = SHELL::WorkspaceWindow();
+    if (shown == nullptr || shown->model() == model) ClearSelectionState();
     ResetWorkspaceState(model);
     if (model.Files().ScenarioManager) model.Files().ScenarioManager.reset();
     model.FoundationPiece().RawDataManager.reset();
-    ClearOptimizationSets();
+    ClearOptimizationSets(model);
 }
 
 void ModelDocumentParts::MakePartsAnew() {
@@ -233,7 +239,7 @@ void ModelDocumentParts::MakePartsAnew() {
     GRAPHICS::ClearResultsAfterChange(model, 0, 0, 0, cancelled, 0);
     ClearAllModelObjects(model);
     ResetWorkspaceModel();
-    DIALOG::ForgetKeptSections();
+    DIALOG::ForgetKeptSections(model);
     if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
     // The model's own records: the start-up's defaults and the settings file's preferences come back with
     // InitializeProjectObjects, which every Open and New calls next.
@@ -264,10 +270,10 @@ void ResetWorkspaceState(const Model& model) {
 
 void UnloadWorkspaceControls() {}
 
-// The range sets, component lists and constraint sets go, and the goal-seek manager is made afresh with them.
-void ClearOptimizationSets() {
+// The model's range sets, component lists and constraint sets go, and its goal-seek manager is made afresh with them.
+void ClearOptimizationSets(const Model& model) {
     if (DIALOG::ModelOptimizationSections* optimization = Link<DIALOG::ModelOptimizationSections>::get())
-        optimization->ClearOptimizationData();
+        optimization->ClearOptimizationData(model);
 }
 
 void ReleaseAllObjects(const Model& model) {

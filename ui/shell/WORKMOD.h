@@ -39,7 +39,7 @@ private:
 };
 void ResetWorkspaceState(const Model& model);
 void UnloadWorkspaceControls();
-void ClearOptimizationSets();
+void ClearOptimizationSets(const Model& model);
 // The second-to-last step of the shutdown; with a start-up that ended before the template junction existed, only
 // the path objects.
 void ReleaseAllObjects(const Model& model);

@@ -22,6 +22,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/CScenario.h"
 #include "testsupport/ShownRunSolver.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace {
@@ -161,6 +162,30 @@ TEST_F(ProjectLifeCycle, ClearingAModelHandedEmptiesThatModelAndLeavesTheOpenMod
     EXPECT_TRUE(model.Files().ScenarioManager);
     model.PipeList().Pipes.resize(1);
     model.PipeList().NumPipes = 0;
+}
+
+// Releasing the open model's objects takes the workspace's selection with them, so that no selection names a pipe,
+// junction or annotation that is gone.
+TEST_F(ProjectLifeCycle, ClearingTheOpenModelsObjectsClearsTheWorkspaceSelection) {
+    WORKMOD::InitializeProjectObjects(model);
+    WORKMOD::WorkspaceModuleState& workspace = WORKMOD::WorkspaceState();
+    const auto select = [&workspace] {
+        workspace.SelectedPipes = {0, 1};
+        workspace.NumSelectedPipes = 1;
+        workspace.SelectedJcts = {0, 1, 2};
+        workspace.NumSelectedJcts = 2;
+        workspace.SelectedAnnotations = {0, 1};
+        workspace.NumSelectedAnnotations = 1;
+    };
+    select();
+    WORKMOD::ClearAllModelObjects(model);
+    EXPECT_EQ(workspace.NumSelectedPipes, 0);
+    EXPECT_EQ(workspace.NumSelectedJcts, 0);
+    EXPECT_EQ(workspace.NumSelectedAnnotations, 0);
+    EXPECT_TRUE(workspace.SelectedPipes.empty());
+    EXPECT_TRUE(workspace.SelectedJcts.empty());
+    EXPECT_TRUE(workspace.SelectedAnnotations.empty());
+    WORKMOD::InitializeProjectObjects(model);
 }
 
 // The definedness asked of a model handed is that model's: its pipe without data leaves it undefined and takes

@@ -70,15 +70,15 @@ TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnota
     window->GetWorkspaceViewParemeters(hsc, vsc, zoom, hPages, vPages);
     EXPECT_EQ(zoom, -1.0f);
 
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
-    for (int16_t i : {1, 2}) WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
-    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");
-    surroundings.SetShownAnnotSameAsScenario("Base Scenario/Hot", "Base Scenario");
-    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->IsAnnotationInScenario(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->OwnerForm, "Base Scenario/Hot"));
-    EXPECT_FALSE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->IsAnnotationInScenario(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
+    for (int16_t i : {1, 2}) WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");
+    surroundings.SetShownAnnotSameAsScenario(OpenModel(), "Base Scenario/Hot", "Base Scenario");
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->IsAnnotationInScenario(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->OwnerForm, "Base Scenario/Hot"));
+    EXPECT_FALSE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->IsAnnotationInScenario(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
     SHELL::ReleaseWorkspaceWindow();
 }
 

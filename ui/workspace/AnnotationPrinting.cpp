@@ -19,9 +19,9 @@ void PrintAnnotations(const Model& model, int16_t annotationNumber, platform::pr
     const auto mapY = [&](float y) { return (y - vOffsetCenter) * scaleRatio - vOffsetPage; };
     const Color black = platform::canvas::vbBlack, white = platform::canvas::vbWhite;
     const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
-    const int16_t last = annotationNumber == 0 ? WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() : annotationNumber;
+    const int16_t last = annotationNumber == 0 ? WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations() : annotationNumber;
     for (int16_t i = first; i >= 1 && i <= last; ++i) {
-        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
+        const CAnnotation* a = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(i);
         if (!a) continue;
         const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kTwipsPerPixel * scaleRatio : 0.0f;
         if (a->ShowTextBox) {

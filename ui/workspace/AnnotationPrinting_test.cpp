@@ -17,7 +17,7 @@ using platform::canvas::PrimitiveKind;
 class AnnotationPrinting : public workspacetest::WorkspaceTest {
 protected:
     AnnotationPrinting() {
-        CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+        CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
         note.X1 = 2000, note.Y1 = 2000, note.X2 = 5000, note.Y2 = 3000;
         note.ShowTextBox = true;
         note.ShowText = true;

@@ -30,8 +30,8 @@ std::string jctText(const JunctionsModelModuleState& junctions, int16_t number) 
 
 void LoadGroupTree(const Model& model, platform::ui::TreeView& tree) {
     tree.Clear();
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
-        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model).GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceContentOf(model).GroupManager.Group(g);
         if (!group) continue;
         const std::string key = "g" + std::to_string(g);
         tree.Add({}, platform::ui::tvwLast, key, group->GroupName);

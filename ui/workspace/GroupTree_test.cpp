@@ -20,12 +20,12 @@ protected:
 TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMembersByNumber) {
     addPipe(1, {{0, 0}, {100, 0}});
     addJct(4, 0, 0);
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Loop"));
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Spare"));
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(7);
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(4);
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Loop");
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Loop"));
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Spare"));
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(7);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(4);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddSubGroup("Loop");
     WORKMOD::LoadGroupTree(model, tree);
     EXPECT_EQ(textOf("g1"), "Loop");
     EXPECT_EQ(textOf("g1p0"), "Pipes (2)");
@@ -46,16 +46,21 @@ TEST_F(GroupTree, AGroupsJunctionsAndPipesAreNamedFromTheModelHanded) {
     second.held.JunctionAt(beside)->Name("Header");
     const int16_t besidePipe = workspacetest::appendPipe(second.pipes, 9, {{0, 0}, {100, 0}});
     second.held.PipeAt(besidePipe)->Name("Riser");
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Loop"));
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(4);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(9);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(second.held).GroupManager.AddGroup("Loop"));
+    WORKMOD::WorkspaceContentOf(second.held).GroupManager.Group(1)->AddJct(4);
+    WORKMOD::WorkspaceContentOf(second.held).GroupManager.Group(1)->AddPipe(9);
     WORKMOD::LoadGroupTree(second.held, tree);
     EXPECT_EQ(textOf("g1j1"), "4   (Header)");
     EXPECT_EQ(textOf("g1p1"), "9   (Riser)");
-    // In the model in use no junction or pipe carries the numbers: they stand alone.
+    // The model in use has groups of its own; in its group of the same members no junction or pipe carries the
+    // numbers: they stand alone.
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(model).GroupManager.AddGroup("Loop"));
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddJct(4);
+    WORKMOD::WorkspaceContentOf(model).GroupManager.Group(1)->AddPipe(9);
     WORKMOD::LoadGroupTree(model, tree);
     EXPECT_EQ(textOf("g1j1"), "4");
     EXPECT_EQ(textOf("g1p1"), "9");
+    WORKMOD::WorkspaceContentOf(model).GroupManager.ClearAllGroups();
 }
 
 TEST_F(GroupTree, AModelWithoutGroupsShowsAnEmptyTree) {

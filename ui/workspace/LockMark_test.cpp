@@ -122,7 +122,7 @@ TEST_F(LockMarks, ALockedJunctionPressedAndReleasedElsewhereWithNoMoveBetweenSta
 }
 
 TEST_F(LockMarks, ALockedAnnotationShowsAPadlockBesideItsBoxAndAHiddenOneNone) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.ShowText = true;

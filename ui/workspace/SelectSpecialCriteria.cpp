@@ -32,7 +32,7 @@
 using namespace platform::ui;
 using Optimization::CConstraintManager;
 using Optimization::CConstraintSet;
-using Optimization::OptimizationState;
+using Optimization::OptimizationOf;
 
 namespace {
 
@@ -85,29 +85,29 @@ std::vector<std::pair<std::string, int16_t>> constraintSets(const CConstraintMan
     return sets;
 }
 
-const CConstraintManager* managerOf(int32_t property) {
+const CConstraintManager* managerOf(const Model& model, int32_t property) {
     switch (property) {
-    case SelectSpecial::PipeConstraintSets: return &OptimizationState().PipeConstraintMgr;
-    case SelectSpecial::CompressorConstraintSets: return &OptimizationState().CompressorConstraintMgr;
-    case SelectSpecial::ControlValveConstraintSets: return &OptimizationState().ControlValveConstraintMgr;
-    case SelectSpecial::JunctionConstraintSets: return &OptimizationState().JctConstraintMgr;
+    case SelectSpecial::PipeConstraintSets: return &OptimizationOf(model).PipeConstraintMgr;
+    case SelectSpecial::CompressorConstraintSets: return &OptimizationOf(model).CompressorConstraintMgr;
+    case SelectSpecial::ControlValveConstraintSets: return &OptimizationOf(model).ControlValveConstraintMgr;
+    case SelectSpecial::JunctionConstraintSets: return &OptimizationOf(model).JctConstraintMgr;
     default: return nullptr;
     }
 }
 
-void fillOptimizationProperties(ComboBox& combo) {
+void fillOptimizationProperties(const Model& model, ComboBox& combo) {
     addEntry(combo, "Optimize Level", SelectSpecial::OptimizeLevel);
     addEntry(combo, "Pipe Link Groups", SelectSpecial::PipeLinkGroups);
     addEntry(combo, "Pipe Link Groups (no Dependent Design Case)", SelectSpecial::PipeLinkGroupsNoDependent);
-    if (OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).PipeConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Pipe Constraint Sets", SelectSpecial::PipeConstraintSets);
-    if (OptimizationState().CompressorConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).CompressorConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Compressor Constraint Sets", SelectSpecial::CompressorConstraintSets);
-    if (OptimizationState().ControlValveConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).ControlValveConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Control Valve Constraint Sets", SelectSpecial::ControlValveConstraintSets);
-    if (OptimizationState().JctConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationOf(model).JctConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "General Junction Constraint Sets", SelectSpecial::JunctionConstraintSets);
-    if (Optimization::NumPipeSizeRanges() > 0) addEntry(combo, "Pipe Range Sets", SelectSpecial::PipeRangeSets);
+    if (Optimization::NumPipeSizeRanges(model) > 0) addEntry(combo, "Pipe Range Sets", SelectSpecial::PipeRangeSets);
 }
 
 // The link basis pipes (LinkData -1) by number, as number-and-name entries with the pipe's index.
@@ -148,7 +148,7 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     case SelectSpecial::ControlValveConstraintSets:
     case SelectSpecial::JunctionConstraintSets: {
         form.PlaceUnitsUnderPropertyCombo("Constraint Set:");
-        for (const auto& [name, index] : constraintSets(*managerOf(property))) addEntry(choice, name, index);
+        for (const auto& [name, index] : constraintSets(*managerOf(form.model(), property))) addEntry(choice, name, index);
         const bool pipes = property == SelectSpecial::PipeConstraintSets;
         form.SetSelectButtonsEnabled(pipes, !pipes);
         setComment(form, property == SelectSpecial::PipeConstraintSets
@@ -162,8 +162,8 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     }
     case SelectSpecial::PipeRangeSets:
         form.PlaceUnitsUnderPropertyCombo("Range Set:");
-        for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s)
-            addEntry(choice, Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
+        for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(form.model()); ++s)
+            addEntry(choice, Optimization::OptimizationOf(form.model()).PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
         form.SetSelectButtonsEnabled(true, false);
         setComment(form, "Chooses all pipes that use the selected pipe size range set.");
         break;
@@ -236,15 +236,15 @@ bool hasName(const std::vector<std::string>& names, const std::string& wanted) {
     return std::find(names.begin(), names.end(), wanted) != names.end();
 }
 
-bool pipeMeets(PipeListModuleState& pipes, const CPipe& pipe, const Criterion& c) {
+bool pipeMeets(const Model& model, PipeListModuleState& pipes, const CPipe& pipe, const Criterion& c) {
     switch (c.type) {
     case SelectSpecialForm::SelectedOnWorkspace: return pipe.Selected;
     case SelectSpecialForm::ClosedInModel: return pipe.ModelStatus != 0;
     case SelectSpecialForm::SpecialConditionsSet: return pipe.SpecialCondition() > 0;
     case SelectSpecialForm::NumberRange: return inRange(c, pipe.Number());
-    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(pipe.Number(), 2) >= 1;
+    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceContentOf(model).Bookmarks.GetBookmarkIndex(pipe.Number(), 2) >= 1;
     case SelectSpecialForm::Groups:
-        return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 2, pipe.Number(), true, true) != 0;
+        return WORKMOD::WorkspaceContentOf(model).GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 2, pipe.Number(), true, true) != 0;
     case SelectSpecialForm::PipeOutputProperties: {
         const auto at = static_cast<size_t>(pipe.PipeIndex);
         return at < c.values.size() && inRange(c, c.values[at]);
@@ -309,16 +309,16 @@ std::vector<std::string> junctionConstraintNames(const CJctCommon& j, int16_t ty
     return names;
 }
 
-bool junctionMeets(const CJctCommon& j, int16_t index, const Criterion& c) {
+bool junctionMeets(const Model& model, const CJctCommon& j, int16_t index, const Criterion& c) {
     switch (c.type) {
     case SelectSpecialForm::SelectedOnWorkspace: return j.Selected;
     case SelectSpecialForm::ClosedInModel: return !junctionOpen(j);
     case SelectSpecialForm::SpecialConditionsSet: return j.SpecialCondition() > 0;
     case SelectSpecialForm::NumberRange: return inRange(c, j.Number());
     case SelectSpecialForm::JunctionType: return inRange(c, j.JctType);
-    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(j.Number(), 1) >= 1;
+    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceContentOf(model).Bookmarks.GetBookmarkIndex(j.Number(), 1) >= 1;
     case SelectSpecialForm::Groups:
-        return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 1, j.Number(), true, true) != 0;
+        return WORKMOD::WorkspaceContentOf(model).GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 1, j.Number(), true, true) != 0;
     case SelectSpecialForm::JunctionOutputProperties: {
         const auto at = static_cast<size_t>(index);
         return at < c.values.size() && inRange(c, c.values[at]);
@@ -374,7 +374,7 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
     case SelectSpecialForm::Groups: {
         const int at = form.CMB_SubSelectionType.listIndex();
         if (at < 0) return false;
-        c.choice = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(form.CMB_SubSelectionType.list(at));
+        c.choice = WORKMOD::WorkspaceContentOf(form.model()).GroupManager.GetGroupNameIndex(form.CMB_SubSelectionType.list(at));
         break;
     }
     case SelectSpecialForm::OptimizationParameters:
@@ -454,18 +454,18 @@ void TypeChosen(SelectSpecialForm& form) {
         break;
     }
     case SelectSpecialForm::OptimizationParameters:
-        showPropertyList(form, "Opt. Parameters:", false, [](ComboBox& combo) {
+        showPropertyList(form, "Opt. Parameters:", false, [&form](ComboBox& combo) {
             combo.Clear();
-            fillOptimizationProperties(combo);
+            fillOptimizationProperties(form.model(), combo);
         });
         break;
     case SelectSpecialForm::SetAsBookmarks:
         setComment(form, "Chooses objects which are currently listed as bookmarks.");
         break;
     case SelectSpecialForm::Groups:
-        showPropertyList(form, "Group Name:", false, [](ComboBox& combo) {
+        showPropertyList(form, "Group Name:", false, [&form](ComboBox& combo) {
             combo.Clear();
-            for (const std::string& name : WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(0)) combo.AddItem(name);
+            for (const std::string& name : WORKMOD::WorkspaceContentOf(form.model()).GroupManager.FillGroupNameList(0)) combo.AddItem(name);
         });
         setComment(form, "Chooses pipes and junctions which are included in the group selected.");
         break;
@@ -493,9 +493,9 @@ void ApplySelection(SelectSpecialForm& form, int16_t listIndex, bool mark) {
         const auto index = static_cast<int16_t>(list.itemData(i));
         bool meets = false;
         if (listIndex == 2) {
-            if (const CPipe* pipe = form.model().PipeAt(index)) meets = pipeMeets(form.model().PipeList(), *pipe, c);
+            if (const CPipe* pipe = form.model().PipeAt(index)) meets = pipeMeets(form.model(), form.model().PipeList(), *pipe, c);
         } else if (const CJctCommon* j = form.model().JunctionAt(index)) {
-            meets = junctionMeets(*j, index, c);
+            meets = junctionMeets(form.model(), *j, index, c);
         }
         if (meets) list.setSelected(i, mark);
     }

@@ -94,15 +94,15 @@ protected:
         pipe(5).OptimizeFlag = 1;
         pipe(6).OptimizeFlag = 4;
         pipe(7).OptimizeFlag = 2;
-        Optimization::OptimizationState().PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
-        Optimization::OptimizationState().PipeSizeRanges.back().RangeName = "Steel Sizes";
-        Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
-        Optimization::OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power");
-        Optimization::OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Drop");
-        Optimization::OptimizationState().JctConstraintMgr.CreateConstraintSet("Loss");
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.back().RangeName = "Steel Sizes";
+        Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
+        Optimization::OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("Power");
+        Optimization::OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("Drop");
+        Optimization::OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Loss");
     }
     ~Criteria() override {
-        Optimization::ClearOptimizationSets();
+        Optimization::ClearOptimizationSets(OpenModel());
         model.Files().OutputControl = OutputControlRecord{};
         for (const auto& [id, param] : savedParams_) *model.Files().PipeOutputParams.param(id) = param;
     }
@@ -442,12 +442,12 @@ TEST_F(Criteria, OfferedTypesAndEmptyLinkGroups) {
 
 TEST_F(Criteria, BookmarksAndGroups) {
     const int16_t j = addJct(7, 0, 0, code(JctTypeCode::Branch));
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(30, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(jct(j).Number(), 1);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("East");
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("West");
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddPipe(60);
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(7);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(30, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(jct(j).Number(), 1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("East");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("West");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddPipe(60);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddJct(7);
     openWindow();
     chooseType("Set As Bookmarks");
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{30}));

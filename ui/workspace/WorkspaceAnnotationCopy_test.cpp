@@ -16,7 +16,7 @@ using namespace platform::ui;
 using AnnotationGlobalEdit = workspaceworktest::AtWorkTest;
 
 CAnnotation& note(const std::string& text, int32_t textColor) {
-    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+    CAnnotation& a = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
     a.OwnerForm = 1;
     a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
     a.ShowText = true;
@@ -56,7 +56,7 @@ TEST_F(AnnotationGlobalEdit, OnlyTheTickedPropertiesReachEveryEditedAnnotation) 
     note("Inlet", 255);
     note("Outlet", 65280);
     note("Untouched", 0);
-    const std::string third = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->BuildData();
+    const std::string third = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(3)->BuildData();
     TestScript script;
     editBoth(script, [](PipeSameAsForm& f) {
         EXPECT_EQ(f.caption(), "Select Annotation Properties to Apply");
@@ -69,41 +69,41 @@ TEST_F(AnnotationGlobalEdit, OnlyTheTickedPropertiesReachEveryEditedAnnotation) 
     });
     EXPECT_TRUE(script.done());
     for (int16_t n : {1, 2}) {
-        const CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        const CAnnotation& a = *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(n);
         EXPECT_EQ(a.Text, "Shared") << n;
         EXPECT_FALSE(a.ShowLine) << n;  // its row was not ticked
     }
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->TextColor, 255);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->TextColor, 65280);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->BuildData(), third);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->TextColor, 255);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->TextColor, 65280);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(3)->BuildData(), third);
 }
 
 TEST_F(AnnotationGlobalEdit, CancellingTheChoiceLeavesEveryAnnotationAsItWas) {
     note("Inlet", 255);
     note("Outlet", 65280);
-    const std::string first = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData();
-    const std::string second = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData();
+    const std::string first = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->BuildData();
+    const std::string second = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->BuildData();
     TestScript script;
     editBoth(script, [](PipeSameAsForm& f) {
         f.BTN_Select[0].user().click();  // every row ticked, then cancelled
         f.BTN_Cancel.user().click();
     });
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData(), first);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData(), second);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->BuildData(), first);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->BuildData(), second);
 }
 
 TEST_F(AnnotationGlobalEdit, WithoutATickNothingIsCopied) {
     note("Inlet", 255);
-    const std::string before = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData();
+    const std::string before = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->BuildData();
     std::vector<int16_t> codes{99};
     TestScript script;
     script.onModal<PipeSameAsForm>([](PipeSameAsForm& f) { f.BTN_OK.user().click(); });
     Form owner{"OwnerDialog", "Owner"};
     owner.Show();
-    EXPECT_TRUE(work.ChooseAnnotationProperties(owner, *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1), codes));
+    EXPECT_TRUE(work.ChooseAnnotationProperties(owner, *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1), codes));
     EXPECT_TRUE(codes.empty());
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData(), before);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->BuildData(), before);
 }
 
 }  // namespace annotation_copy_test

@@ -9,7 +9,7 @@ using workspaceworktest::AtWorkTest;
 using AnnotationHandles = AtWorkTest;
 
 TEST_F(AnnotationHandles, CornersArePushedOutByHalfTheBorderAndTheLineEndsGetHandlesFourAndFive) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.LineX1 = 3000, note.LineY1 = 2600, note.LineX2 = 4000, note.LineY2 = 3600;
@@ -31,11 +31,11 @@ TEST_F(AnnotationHandles, CornersArePushedOutByHalfTheBorderAndTheLineEndsGetHan
 }
 
 TEST_F(AnnotationHandles, AMoveReleaseMovesTheSelectedAnnotationAndShowsItsHandles) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.ShowText = true;
-    WORKMOD::AddAnnotationToSelection(1);
+    WORKMOD::AddAnnotationToSelection(OpenModel(), 1);
     form->AnchorX = 1500;
     form->AnchorY = 2100;
     form->WorkspaceMode(7);
@@ -47,7 +47,7 @@ TEST_F(AnnotationHandles, AMoveReleaseMovesTheSelectedAnnotationAndShowsItsHandl
 }
 
 CAnnotation& boxNote() {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.ShowTextBox = true;

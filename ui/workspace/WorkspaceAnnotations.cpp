@@ -40,14 +40,14 @@ platform::canvas::DrawControl& controlOf(WorkspaceForm& form, int16_t k) {
 
 // Controls the manager no longer hands out go.
 void trimControls(WorkspaceForm& form) {
-    while (static_cast<int16_t>(form.Surface.children().size()) > WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages)
+    while (static_cast<int16_t>(form.Surface.children().size()) > WORKMOD::WorkspaceContentOf(form.model()).AnnotateMgr.NumWorkspaceImages)
         form.Surface.removeChild(*form.Surface.children().back());
 }
 
 }  // namespace
 
 void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBeingDeselected) {
-    const int16_t count = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t count = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
     if (count == 0) {
         trimControls(form_);
         return;
@@ -58,14 +58,14 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
     const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
     const int16_t last = annotationNumber == 0 ? count : annotationNumber;
     for (int16_t i = first; i >= 1 && i <= last; ++i) {
-        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
+        CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(i);
         if (!a) continue;
         const bool inScenario = a->IsAnnotationInScenario(kWorkspace, scenario);
         const bool boxOrText = a->ShowText || a->ShowTextBox;
         if (a->ImageIndex(kWorkspace) > 0 && (a->Hidden || !boxOrText || !inScenario))
-            WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
         else if (!a->Hidden && boxOrText && a->ImageIndex(kWorkspace) == 0)
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, kWorkspace, i);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateVSDrawObj(model_, kWorkspace, i);
 
         const int16_t element = a->ImageIndex(kWorkspace);
         const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kPixel : 0.0f;
@@ -140,6 +140,6 @@ void WorkspaceAtWork::SetWorkspaceMode(int16_t mode) { form_.WorkspaceMode(mode)
 
 void WorkspaceAtWork::StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY,
                                         bool resetXYValues) {
-    if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber))
+    if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber))
         StretchAnnotationOutline(model_, form_.Surface, *a, handleIndex, deltaX, deltaY, resetXYValues);
 }

@@ -85,7 +85,7 @@ bool WorkspaceAtWork::EditAnnotation(int16_t annotationNumber) {
 }
 
 bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
-    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
+    const int16_t hit = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
     if (hit == 0) return false;
     if (EditAnnotation(hit)) fullRedraw();
     return true;
@@ -143,7 +143,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     } else if (objType == 2) {
         if (const CPipe* pipe = model_.PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
     } else if (objType == 4) {
-        if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index)) locked = a->Locked;
+        if (const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(index)) locked = a->Locked;
     }
     // The workspace moves and locks by the lock state it keeps, so the state follows the tool's check.
     if (locked || reset) {
@@ -161,7 +161,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
 }
 
 void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
-    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     auto& handles = form_.IMG_Handle;
     const float h = static_cast<float>(handles[0].width()) / 2;
@@ -183,7 +183,7 @@ void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
         place(4, a->TrueLineX1(model_) - h, a->TrueLineY1(model_) - h);
         place(5, a->TrueLineX2(model_) - h, a->TrueLineY2(model_) - h);
     }
-    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
+    WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
 }
 
 void WorkspaceAtWork::showSelectionHandles() {

@@ -95,7 +95,7 @@ void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
 void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     status = 0;
     const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes;
-    const int16_t oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldAnnotations = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
     const std::string scenario = workspaceClipboardCurrentScenario(model_);
     const bool statusShown = workspaceClipboardShowObjectStatus(shell());
     LineTaker lines(text);
@@ -158,10 +158,10 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         for (int32_t i = 0; i < annotationCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The annotation records end early");
             const std::string record = lines.take();
-            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
+            CAnnotation& made = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(model_);
             made.ParseData(record);
             made.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations());
         }
         if (lines.empty()) return;
         line = lines.take();
@@ -188,7 +188,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             }
         }
     } catch (const std::exception&) {
-        for (int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
+        for (int16_t n = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
         discardAppended(oldJcts, oldPipes);
         status = -1;
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
@@ -198,7 +198,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
 bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
-    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(model_, 0);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, true);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model_, true);
@@ -295,8 +295,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         pipe.UpdateLabel(model_.WorkspacePrefs(), true);
     }
     if (!keepNumbers) {
-        for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n)
-            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)) {
+        for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); ++n)
+            if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(n)) {
                 a->X1 += dx, a->X2 += dx, a->Y1 += dy, a->Y2 += dy;
                 a->Selected = true;
             }

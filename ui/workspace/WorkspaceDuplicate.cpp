@@ -121,7 +121,7 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
                 pipe->Ywksp(v, pipe->Ywksp(v) + sy);
             }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) {
+        if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) {
             a->X1 += sx, a->X2 += sx, a->Y1 += sy, a->Y2 += sy;
             a->LineX1 += sx, a->LineX2 += sx, a->LineY1 += sy, a->LineY2 += sy;
         }
@@ -155,7 +155,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
     }
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = model_.JunctionList().NumJcts, oldPipes = model_.PipeList().NumPipes, oldAnnotations = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange(model_);
         const float S = GetJctIconSize(kWorkspaceWindow, false);
@@ -240,9 +240,9 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
         undo += plainCountLine("NumberOfAnnotations", selectedAnnotations);
         for (int16_t i = 1; i <= selectedAnnotations; ++i) {
-            CAnnotation* source = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
+            CAnnotation* source = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected annotation no longer exists.");
-            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
+            CAnnotation& copy = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(model_);
             copy.CopyMeFrom(*source);
             copy.X1 += 12 * kWorkspaceDuplicatePixel, copy.X2 += 12 * kWorkspaceDuplicatePixel, copy.Y1 += 12 * kWorkspaceDuplicatePixel, copy.Y2 += 12 * kWorkspaceDuplicatePixel;
             if (copy.TrueX2(model_) > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
@@ -254,7 +254,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                 copy.Y1 -= excess, copy.Y2 -= excess;
             }
             copy.Selected = true;
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateVSDrawObj(model_, kWorkspaceWindow, WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations());
             source->Selected = false;
             undo += copy.BuildData() + "\r\n";
         }
@@ -271,7 +271,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += model_.PipeList().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
             undo += plainCountLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-                undo += WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
+                undo += WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) MoveJctPicture(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         }
         WORKMOD::WorkspaceState().UndoString = undo;

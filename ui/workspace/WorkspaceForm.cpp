@@ -175,14 +175,14 @@ WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), 
         Surface.AutoRedraw(true);
     });
     on(Event::Activate, [this](EventArgs&) { activateWindow(); });
-    on(Event::Resize, [](EventArgs&) {
+    on(Event::Resize, [this](EventArgs&) {
         windowTrace("In WorkspaceForm: Resize");
         if (auto* a = actions()) a->SizeWorkspace();
         redrawAll();
         // A restored or resized Workspace takes the main window's menus back, but only while a model with
         // annotations is loaded: an empty window resized during start-up must not steal them.
         auto* shell = Link<WorkspaceWindowShell>::get();
-        if (shell && !shell->WorkspaceIsActive() && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() > 0) shell->WorkspaceActivated();
+        if (shell && !shell->WorkspaceIsActive() && WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations() > 0) shell->WorkspaceActivated();
         windowTrace("Leaving WorkspaceForm: Resize");
     });
     on(Event::QueryUnload, [this](EventArgs& e) {

@@ -24,14 +24,14 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
     control.onMouseDown = [this, number](int button, int shift, double x, double y) {
         if (mode_ == 9) return;
         DragCancel = false;
-        CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number);
+        CAnnotation* note = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(number);
         if (button != vbLeftButton || !note) return;
         FirstMove = true;
         const float px = note->TrueX1(model_) + static_cast<float>(x), py = note->TrueY1(model_) + static_cast<float>(y);
         if (mode_ == 0 || mode_ == 5) {
             if (shift & vbShiftMask) {
                 if (!note->Selected) {
-                    WORKMOD::AddAnnotationToSelection(number);
+                    WORKMOD::AddAnnotationToSelection(model_, number);
                     mode_ = 5;
                     AnchorX = px;
                     AnchorY = py;
@@ -44,7 +44,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
             } else {
                 if (!note->Selected) {
                     WORKMOD::DeselectAllObjects(model_, 0);
-                    WORKMOD::AddAnnotationToSelection(number);
+                    WORKMOD::AddAnnotationToSelection(model_, number);
                 }
                 AnchorX = px;
                 AnchorY = py;
@@ -106,7 +106,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
     };
 }
 
-CAnnotation* WorkspaceForm::AnnotationOf(int16_t number) { return WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number); }
+CAnnotation* WorkspaceForm::AnnotationOf(int16_t number) { return WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(number); }
 
 void WorkspaceForm::AnnotationControlDblClick(int16_t number) {
     if (mode_ == 9) return;
@@ -114,10 +114,10 @@ void WorkspaceForm::AnnotationControlDblClick(int16_t number) {
     switchAllToolsOff();
     int16_t chosen = WORKMOD::WorkspaceState().NumSelectedAnnotations == 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
     if (chosen == 0) {
-        CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number);
+        CAnnotation* note = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(number);
         if (!note) return;
         // The selection list gets the annotation itself, with its flag, so that whoever reads the entry finds it.
-        WORKMOD::AddAnnotationToSelection(number);
+        WORKMOD::AddAnnotationToSelection(model_, number);
         note->Selected = true;
         chosen = number;
     }

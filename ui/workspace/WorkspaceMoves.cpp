@@ -88,8 +88,8 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         WORKMOD::NotePipeSelection(model_, p);
     }
     const std::string scenario = currentScenario(model_);
-    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
-        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+    for (int16_t n = 1; n <= WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); ++n) {
+        CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(n);
         if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow || !a->IsAnnotationInScenario(1, scenario)) continue;
         const bool boxShown = a->ShowText || a->ShowTextBox;
         const bool textIn = a->TrueX1(model_) > x1 && x2 > a->TrueX2(model_) && a->TrueY1(model_) > y1 && y2 > a->TrueY2(model_);
@@ -107,7 +107,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         setSelected(a->Selected, kind);
         lockedReached = lockedReached || a->Locked;
     }
-    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(model_, n);
+    for (int16_t n = 1; n <= WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(model_, n);
     if (lockedReached) SetToolChecked(WORKMOD::kToolLock, true);
     WORKMOD::SetSpecialConditionsToolState(specialReached);
 }
@@ -120,7 +120,7 @@ std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& p
     for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(model_, p) + "\r\n";
     text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]))
+        if (const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]))
             text += a->BuildData() + "\r\n";
     return text;
 }
@@ -227,7 +227,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         if (jct && jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(true);
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
+        WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
 
     WORKMOD::WorkspaceState().UndoFlag = 7;
     WORKMOD::WorkspaceState().RedoFlag = 0;
@@ -294,13 +294,13 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     }
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) {
         const int16_t n = WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)];
-        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(n);
         if (!a) continue;
         // The box keeps its shape; its centre turns about the selection's centre.
         float x = (a->X1 + a->X2) / 2, y = (a->Y1 + a->Y2) / 2;
         const float oldX = x, oldY = y;
         turn(x, y);
-        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, n, x - oldX, y - oldY);
+        WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model_, n, x - oldX, y - oldY);
         note(a->TrueX1(model_), a->TrueY1(model_));
         note(a->TrueX2(model_), a->TrueY2(model_));
         if (a->ShowLine) {
@@ -323,7 +323,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
                 jct->ImageTop(jct->ImageTop() + sy);
             }
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
-            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model_, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
     model_.WorkspacePrefs().GridOn = snapping;
     if (snapping) WORKMOD::SnapSelectionToGrid(model_, false, false);
@@ -412,7 +412,7 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         const int32_t count = workspacework::countAfterHeading(line);
         for (int32_t k = 1; k <= count && k <= WORKMOD::WorkspaceState().NumSelectedAnnotations && !old.empty(); ++k) {
             const std::string record = workspacework::takeLine(old);
-            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(k)])) {
+            if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(k)])) {
                 const bool selected = a->Selected;
                 a->ParseData(record);
                 a->Selected = selected;

@@ -96,9 +96,9 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t jct = pipe == 0 ? f.FindJctAtPoint(x, y) : int16_t{0};
         int16_t annotation = 0;
         if (pipe == 0 && jct == 0) {
-            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
+            annotation = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.FindAnnotationClick(model_, WORKMOD::kWorkspaceWindow, x, y);
             WORKMOD::WorkspaceState().AnnotationEditState = annotation > 0 ? int16_t{2} : int16_t{7};
-            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
+            if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
         if (pipe == 0 && jct == 0 && annotation == 0) {
             if (!(shift == kShift && WORKMOD::GetNumSelectedObjects() > 0)) {
@@ -112,7 +112,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         bool selected = false;
         if (pipe > 0) selected = model_.PipeList().Pipes[static_cast<size_t>(pipe)].Selected;
         else if (jct > 0) selected = model_.JunctionAt(jct)->Selected;
-        else selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)->Selected;
+        else selected = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotation)->Selected;
         int16_t newMode = 3;
         if (shift == kShift) {
             if (selected) {
@@ -123,7 +123,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             } else {
                 if (pipe > 0) WORKMOD::AddPipeToSelection(model_, pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
-                else WORKMOD::AddAnnotationToSelection(annotation);
+                else WORKMOD::AddAnnotationToSelection(model_, annotation);
                 newMode = 5;
             }
             SetMenuAndToolbar(kind, index, true);
@@ -132,11 +132,11 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
                 WORKMOD::DeselectAllObjects(model_, 0);
                 if (pipe > 0) WORKMOD::AddPipeToSelection(model_, pipe);
                 else if (jct > 0) WORKMOD::AddJctToSelection(model_, jct);
-                else WORKMOD::AddAnnotationToSelection(annotation);
+                else WORKMOD::AddAnnotationToSelection(model_, annotation);
             }
             SetMenuAndToolbar(kind, index, true);
             f.FirstMove = true;
-            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
+            if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
         if (newMode == 5) fullRedraw();
         if (pipe > 0) {
@@ -290,18 +290,18 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         f.Surface.AutoRedraw(true);
         if (auto* dialog = WorkspaceAnnotationDialogLink::get()) {
             // A new annotation takes the dragged box; the dialog fills in the rest.
-            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(f.model());
+            CAnnotation& made = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(f.model());
             made.X1 = std::min(f.AnchorX, x), made.X2 = std::max(f.AnchorX, x);
             made.Y1 = std::min(f.AnchorY, y), made.Y2 = std::max(f.AnchorY, y);
-            const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+            const int16_t number = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
             if (!dialog->EditAnnotation(number)) {
-                WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+                WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
                 f.FirstMove = false;
                 f.ToolboxAnnotationButtonState(0);
                 f.ReleaseArmed = false;
                 return;
             }
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, number);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateVSDrawObj(model_, WORKMOD::kWorkspaceWindow, number);
         }
         WORKMOD::WorkspaceState().AnnotationEditState = 0;
         f.ToolboxAnnotationButtonState(0);
@@ -311,10 +311,10 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         // The annotation pressed is the one selected by the press.
         movingAnnotation_ = WORKMOD::WorkspaceState().NumSelectedAnnotations >= 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
         if (movingAnnotation_ > 0) {
-            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(model_, movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.MoveAnnotation(model_, movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
             fullRedraw();
             ShowAnnotationHandles(movingAnnotation_);
-            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;
+            if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;
         }
         WORKMOD::WorkspaceState().RedoFlag = 0;
         f.ResetDoubleClickGuard();

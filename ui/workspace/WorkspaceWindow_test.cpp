@@ -68,14 +68,14 @@ TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     shell.active = false;
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 0);  // no annotations: a model still being opened
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 1);
     form->raise(Event::Resize);  // now active: nothing more to take
     EXPECT_EQ(shell.activations, 1);
     FoundationState().DebugLevel = 0;
     WorkspaceWindowState().WorkspaceTraceStream = nullptr;
-    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.ClearAllAnnotations();
     const std::string text = trace.str();
     EXPECT_NE(text.find("In WorkspaceForm: Resize"), std::string::npos);
     EXPECT_NE(text.find("Leaving WorkspaceForm: Resize"), std::string::npos);
@@ -259,18 +259,18 @@ using workspaceformtest::WorkspaceFormTest;
 using AnnotationBoxes = WorkspaceFormTest;
 
 TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpens) {
-    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    CAnnotation& note = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     note.X1 = 1000;
     note.Y1 = 1000;
     note.X2 = 3000;
     note.Y2 = 2000;
-    const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t number = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations();
     platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
     form->WireAnnotationControl(box, number);
     box.dblClick();
     ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().SelectedAnnotations[1], number);
-    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number)->Selected);
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(number)->Selected);
     EXPECT_TRUE(surface.has("edit annotation " + std::to_string(number)));
 
     // With a pipe selected the double-click opens nothing.
@@ -282,7 +282,7 @@ TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpen
 }
 
 TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
-    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model);
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(model);
     platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
     form->WireAnnotationControl(box, 1);
     box.dragDrop("IMG_Toolbox", 10, 10);

@@ -573,7 +573,7 @@ void CostApplyMgrForm::GRD_CostApply_BeforeEdit(EventArgs& e) {
                 e.cancel = true;
                 return;
             }
-            g.setComboList(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(model_, 1, jct->Number(), kind, true));
+            g.setComboList(WORKMOD::WorkspaceContentOf(model_).GroupManager.GetGroupComboString(model_, 1, jct->Number(), kind, true));
         }
         break;
     }
@@ -769,7 +769,7 @@ int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costTy
     if (!source) return 0;
     const auto members = [&](int16_t group) {
         std::vector<CJctCommon*> found;
-        const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
+        const CGroup* g = WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(group);
         if (!g) return found;
         for (int16_t k = 1; k <= g->NumJcts(); ++k) {
             const int16_t m = WORKMOD::JctIndexByNumberIn(model_.JunctionList(), g->JctTag(k));
@@ -784,7 +784,7 @@ int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costTy
             member.SpecificJunctionType()->OptimizeFlag < source->SpecificJunctionType()->OptimizeFlag)
             member.SpecificJunctionType()->OptimizeFlag = source->SpecificJunctionType()->OptimizeFlag;
     };
-    const int16_t oldGroup = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(oldName), newGroup = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(newName);
+    const int16_t oldGroup = WORKMOD::WorkspaceContentOf(model_).GroupManager.GetGroupNameIndex(oldName), newGroup = WORKMOD::WorkspaceContentOf(model_).GroupManager.GetGroupNameIndex(newName);
     int16_t result = 0;
     if (newGroup == 0 && oldGroup > 0) {
         for (CJctCommon* m : members(oldGroup))

@@ -315,10 +315,10 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     second->SpecificJunctionType()->OptimizeFlag = 0;
     model.JunctionList().Junctions.push_back(second);
     model.JunctionList().NumJcts = 3;
-    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
-    const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex("Pumps");
-    WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(5);
-    WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(8);
+    ASSERT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Pumps"));
+    const int16_t group = WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.GetGroupNameIndex("Pumps");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(group)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(group)->AddJct(8);
     const std::string question =
         "Do you want all other compressor/fan in the group to be included in the new Maximum Cost Group settings?";
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
@@ -342,7 +342,7 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     });
     CostApplyMgrForm form(OpenModel());
     form.SetupForm(0, -1);
-    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Pumps");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.DeleteGroup("Pumps");
     EXPECT_TRUE(script.done());
 }
 

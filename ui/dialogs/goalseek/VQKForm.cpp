@@ -49,7 +49,7 @@
 using namespace platform::ui;
 using GoalSeek::CvqkGoal;
 using GoalSeek::CvqkVariable;
-using GoalSeek::GoalSeekState;
+using GoalSeek::GoalSeekOf;
 
 namespace {
 
@@ -325,13 +325,13 @@ void VQKForm::Form_Load() {
     for (int t = 1; t < 4; ++t) FRM_TabFolder[t].setEnabled(false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(model_, false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(model_, false);
-    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
+    if (GoalSeekOf(model_).VqkManager) GoalSeekOf(model_).VqkManager->ClearAllUnusedTags();
     settingsCopy_ = model_.Files().GoalSeekControl();
     variableApply_.clear();
     goalApply_.clear();
-    if (GoalSeekState().VqkManager) {
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) variableApply_.push_back(GoalSeekState().VqkManager->VariableObj(i)->Apply);
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) goalApply_.push_back(GoalSeekState().VqkManager->GoalObj(i)->Apply);
+    if (GoalSeekOf(model_).VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) variableApply_.push_back(GoalSeekOf(model_).VqkManager->VariableObj(i)->Apply);
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) goalApply_.push_back(GoalSeekOf(model_).VqkManager->GoalObj(i)->Apply);
     }
     BuildWorkingLists();
     SetupVariableGrid();
@@ -380,8 +380,8 @@ void VQKForm::BuildWorkingLists() {
     maxMinKinds_.clear();
     sumGroups_.clear();
     std::vector<std::pair<std::string, int16_t>> maxMin;
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
-        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(g);
         if (!group || group->NumSubGroups() > 0) continue;
         const int16_t kind = COMMON::CheckGroupUsable(g, true);
         if (kind >= 0) maxMin.emplace_back(group->GroupName, kind);
@@ -530,9 +530,9 @@ void VQKForm::SetupVariableGrid() {
 void VQKForm::FillVariables() {
     Grid& g = GRD_Variables;
     g.setRows(1);
-    if (GoalSeekState().VqkManager) {
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
-            const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
+    if (GoalSeekOf(model_).VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
+            const CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
             if (std::none_of(junctions_.begin(), junctions_.end(),
                              [&v](const ObjectEntry& e) { return e.number == v.ObjectTag; }))
                 continue;
@@ -700,10 +700,10 @@ void VQKForm::Variables_AfterEdit(EventArgs& e) {
 void VQKForm::StoreVariables() {
     const Grid& g = GRD_Variables;
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = GoalSeekState().VqkManager->AddVariable();
-        CvqkVariable* v = GoalSeekState().VqkManager->VariableObj(i);
+        const int16_t i = GoalSeekOf(model_).VqkManager->AddVariable();
+        CvqkVariable* v = GoalSeekOf(model_).VqkManager->VariableObj(i);
         if (v == nullptr) break;
-        v->VariableID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekState().VqkManager->GetNextVaraibleIDToUse();
+        v->VariableID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekOf(model_).VqkManager->GetNextVaraibleIDToUse();
         v->Apply = g.cellCheck(r, VApply) == flexChecked;
         if (g.textMatrix(r, VObject) == "Junction") v->ObjectType = COMPDATA::GetJunctionTypeByName(g.textMatrix(r, VJctType));
         v->ObjectTag = NumberOfText(g.textMatrix(r, VJunction));
@@ -767,9 +767,9 @@ void VQKForm::SetGoalParameter(int row, int16_t kind, int16_t code) {
 void VQKForm::FillGoals() {
     Grid& g = GRD_Goals;
     g.setRows(1);
-    if (GoalSeekState().VqkManager) {
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
-            const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
+    if (GoalSeekOf(model_).VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
+            const CvqkGoal& goal = *GoalSeekOf(model_).VqkManager->GoalObj(i);
             g.setRows(g.rows() + 1);
             const int r = g.rows() - 1;
             g.setRowData(r, goal.GoalID);
@@ -1039,10 +1039,10 @@ void VQKForm::StoreGoals() {
     const Grid& g = GRD_Goals;
     const bool weighted = OPT_GoalWeighting[2].value();
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = GoalSeekState().VqkManager->AddGoal();
-        CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(i);
+        const int16_t i = GoalSeekOf(model_).VqkManager->AddGoal();
+        CvqkGoal* goal = GoalSeekOf(model_).VqkManager->GoalObj(i);
         if (goal == nullptr) break;
-        goal->GoalID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekState().VqkManager->GetNextGoalIDToUse();
+        goal->GoalID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekOf(model_).VqkManager->GetNextGoalIDToUse();
         goal->Apply = g.cellCheck(r, GApply) == flexChecked;
         goal->Differential = g.textMatrix(r, GType) == "Differential";
         const std::string& type = g.textMatrix(r, GObjectType);
@@ -1305,8 +1305,8 @@ void VQKForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (shell.ConfirmClearResults(model_) == -1) return;
     shell.ClearResultsAfterChange(model_);
-    if (!GoalSeekState().VqkManager) GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeekState().VqkManager->ClearAllData();
+    if (!GoalSeekOf(model_).VqkManager) GoalSeekOf(model_).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeekOf(model_).VqkManager->ClearAllData();
     StoreVariables();
     StoreGoals();
     StoreSettings(model_.Files().GoalSeekControl());
@@ -1325,7 +1325,7 @@ void VQKForm::BTN_OK_Click() {
                 around.UseGoalSeek();
         }
     }
-    GoalSeekState().VqkManager->SetObjectIndices(model_);
+    GoalSeekOf(model_).VqkManager->SetObjectIndices(model_);
     around.RefreshAfterChange();
     model_.Document().ModelSavedFlag(0);
     Unload();
@@ -1338,11 +1338,11 @@ void VQKForm::Cancel() {
 
 void VQKForm::RestoreCopies() {
     model_.Files().GoalSeekControl() = settingsCopy_;
-    if (GoalSeekState().VqkManager) {
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
-            GoalSeekState().VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
-        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals() && static_cast<size_t>(i) <= goalApply_.size(); ++i)
-            GoalSeekState().VqkManager->GoalObj(i)->Apply = goalApply_[static_cast<size_t>(i - 1)];
+    if (GoalSeekOf(model_).VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
+            GoalSeekOf(model_).VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
+        for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals() && static_cast<size_t>(i) <= goalApply_.size(); ++i)
+            GoalSeekOf(model_).VqkManager->GoalObj(i)->Apply = goalApply_[static_cast<size_t>(i - 1)];
     }
 }
 

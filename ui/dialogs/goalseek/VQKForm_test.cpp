@@ -40,7 +40,7 @@ using platform::vbOK;
 using platform::vbYes;
 using GoalSeek::CvqkGoal;
 using GoalSeek::CvqkVariable;
-using GoalSeek::GoalSeekState;
+using GoalSeek::GoalSeekOf;
 using V = VQKForm;
 
 class RecordingSurroundings : public GoalSeekManagerSurroundings {
@@ -60,7 +60,7 @@ protected:
     const Model model = OpenModel();
 
     GoalSeekManagerTest() {
-        GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeekOf(OpenModel()).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(model.Files().GoalSeekControl(), true);
         model.PipeList().Pipes.assign(1, CPipe{});
         addJunction(8, 5, "Valve A");
@@ -79,13 +79,13 @@ protected:
     JctTypeFactory::Scoped valveMaker_{8, &MakeJctValve};
     JctTypeFactory::Scoped compressorMaker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
     ~GoalSeekManagerTest() override {
-        GoalSeekState().VqkManager.reset();
+        GoalSeekOf(OpenModel()).VqkManager.reset();
         model.Files().ScenarioManager.reset();
         model.JunctionList().Junctions.assign(2, nullptr);
         model.JunctionList().NumJcts = 0;
         model.PipeList().Pipes.assign(1, CPipe{});
         model.PipeList().NumPipes = 0;
-        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
         model.Files().GoalSeekControl() = OptimizationControlRecord{};
         OpenModel().Document().ModelSavedFlag(-1);
@@ -102,16 +102,16 @@ protected:
         model.PipeList().Pipes.back().Number(number);
     }
     CvqkVariable& variable(int32_t id, int16_t tag, int16_t parameter, bool apply = true) {
-        CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->AddVariable());
+        CvqkVariable& v = *GoalSeekOf(OpenModel()).VqkManager->VariableObj(GoalSeekOf(OpenModel()).VqkManager->AddVariable());
         v.VariableID = id, v.ObjectType = 8, v.ObjectTag = tag, v.ParameterType = parameter, v.Apply = apply;
-        GoalSeekState().VqkManager->NextVariableID = std::max(GoalSeekState().VqkManager->NextVariableID, id + 1);
+        GoalSeekOf(OpenModel()).VqkManager->NextVariableID = std::max(GoalSeekOf(OpenModel()).VqkManager->NextVariableID, id + 1);
         return v;
     }
     CvqkGoal& goal(int32_t id, const std::string& pipe, float value, bool apply = true) {
-        CvqkGoal& g = *GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->AddGoal());
+        CvqkGoal& g = *GoalSeekOf(OpenModel()).VqkManager->GoalObj(GoalSeekOf(OpenModel()).VqkManager->AddGoal());
         g.GoalID = id, g.ObjectType = 0, g.Object1Tag = pipe, g.ParameterType = 1, g.GoalValue = value, g.Apply = apply;
         g.GoalValueUnits = "lbm/sec";
-        GoalSeekState().VqkManager->NextGoalID = std::max(GoalSeekState().VqkManager->NextGoalID, id + 1);
+        GoalSeekOf(OpenModel()).VqkManager->NextGoalID = std::max(GoalSeekOf(OpenModel()).VqkManager->NextGoalID, id + 1);
         return g;
     }
     void open(std::function<void(VQKForm&)> play) {
@@ -160,18 +160,18 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
         f.GRD_Variables.user().toggleCheck(1, V::VApply);
         f.BTN_OK.user().click();
     });
-    ASSERT_EQ(GoalSeekState().VqkManager->NumVariables(), 2);
-    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(1)->VariableID, 3);
-    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
-    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->VariableID, 8);
-    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->ObjectType, 9);
-    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->ObjectTag, 7);
-    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->LinkTag, 0);
-    ASSERT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
-    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalID, 4);
-    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(1)->Object1Tag, "2");
-    EXPECT_FLOAT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalValue, 12.5f);
-    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
+    ASSERT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumVariables(), 2);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->VariableObj(1)->VariableID, 3);
+    EXPECT_TRUE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(1)->Apply);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->VariableID, 8);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->ObjectType, 9);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->ObjectTag, 7);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->LinkTag, 0);
+    ASSERT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumGoals(), 2);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->GoalID, 4);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->Object1Tag, "2");
+    EXPECT_FLOAT_EQ(GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->GoalValue, 12.5f);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
     EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
@@ -198,8 +198,8 @@ TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {
         EXPECT_EQ(cell(f.GRD_Variables, 1, V::VJunction), "J40   (*)");
         f.BTN_OK.user().click();
     });
-    ASSERT_EQ(GoalSeekState().VqkManager->NumVariables(), 1);
-    const CvqkVariable& kept = *GoalSeekState().VqkManager->VariableObj(1);
+    ASSERT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumVariables(), 1);
+    const CvqkVariable& kept = *GoalSeekOf(OpenModel()).VqkManager->VariableObj(1);
     EXPECT_EQ(kept.ObjectTag, 40);
     EXPECT_EQ(kept.ParameterType, 2);
     EXPECT_FLOAT_EQ(kept.BoundLower, 1);
@@ -232,7 +232,7 @@ TEST_F(GoalSeekManagerTest, ParameterChoicesSetBoundsAndLinkedRowsFollow) {
         EXPECT_EQ(cell(g, 2, V::VLink), "(None)");
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(GoalSeekState().VqkManager->NumVariables(), 0);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumVariables(), 0);
 }
 
 TEST_F(GoalSeekManagerTest, SameJunctionAndParameterTwiceRefusesOkUnlessOneIsUnchecked) {
@@ -250,7 +250,7 @@ TEST_F(GoalSeekManagerTest, SameJunctionAndParameterTwiceRefusesOkUnlessOneIsUnc
             .answer(vbOK);
         f.BTN_OK.user().click();
     });
-    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
+    EXPECT_FALSE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->Apply);
 }
 
 TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
@@ -277,7 +277,7 @@ TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
         f.BTN_OK.user().click();
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumGoals(), 2);
 }
 
 // A goal's value is a number of its parameter in its unit: a new object type (and with it a new parameter) or a
@@ -306,9 +306,9 @@ TEST_F(GoalSeekManagerTest, ANewObjectTypeOrParameterDropsTheOldValue) {
 }
 
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
     open([](VQKForm& f) {
         Grid& g = f.GRD_Goals;
         f.TAB_Specs.user().choose(1);
@@ -360,7 +360,7 @@ TEST_F(GoalSeekManagerTest, OkAsksToTurnGoalSeekOnWhenItIsIgnored) {
     EXPECT_EQ(around.access, 1);
     // Without an applied goal nothing is asked.
     around.access = 2;
-    GoalSeekState().VqkManager->GoalObj(1)->Apply = false;
+    GoalSeekOf(OpenModel()).VqkManager->GoalObj(1)->Apply = false;
     open([this](VQKForm& f) {
         script.expectMessage("Number of applied unlinked variables = 1").answer(vbOK);
         f.BTN_OK.user().click();
@@ -399,7 +399,7 @@ TEST_F(GoalSeekManagerTest, GridCommandsAndTheirTexts) {
         f.BTN_DuplicateVariable.user().click();
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(GoalSeekState().VqkManager->NumVariables(), 2);
+    EXPECT_EQ(GoalSeekOf(OpenModel()).VqkManager->NumVariables(), 2);
 }
 
 TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
@@ -451,7 +451,7 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     CScenario& child = *model.Files().ScenarioManager->ActiveScenario();
     child.ParentVqkVariablesApplied.AddElement(2, -1);
     child.ParentVqkControl = model.Files().GoalSeekControl();
-    GoalSeek::ModelScenarioGoalSeekRecords records{OpenModel()};
+    GoalSeek::ModelScenarioGoalSeekRecords records;
     Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
     open([this](VQKForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
@@ -459,19 +459,19 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
         f.BTN_SameAsParent.user().click();
         EXPECT_EQ(f.GRD_Variables.cellCheck(1, V::VApply), flexUnchecked);
         EXPECT_EQ(f.GRD_Variables.cellCheck(2, V::VApply), flexChecked);
-        EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
+        EXPECT_TRUE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->Apply);
         f.BTN_Cancel.user().click();
     });
-    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
-    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
+    EXPECT_TRUE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->Apply);
     // The close box acts as Cancel.
     open([this](VQKForm& f) {
         script.expectPopup("Same As Parent").pick(0);
         f.BTN_SameAsParent.user().click();
         f.Unload(vbFormControlMenu);
     });
-    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
-    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
+    EXPECT_TRUE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(GoalSeekOf(OpenModel()).VqkManager->VariableObj(2)->Apply);
 }
 
 // The far-left column opens the row's object; a double click on any other cell edits it, and so does a character
@@ -545,9 +545,9 @@ public:
 
 TEST_F(GoalSeekManagerTest, RightButtonOnARowNumberShowsItsObjectsDataBelowThePointer) {
     WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);
     variable(1, 6, 0);
     variable(2, 40, 0);  // a junction only another scenario holds
     goal(1, "2", 5);
@@ -664,9 +664,9 @@ TEST_F(GoalSeekManagerTest, AVariableRowOffersOnlyWhatTheRunCanVaryForItsJunctio
 std::string offeredUnits(Grid& g, int row) { return offeredChoices(g, row, V::GUnits); }
 
 TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("Valves");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
     WorkspaceModelLinks workspaceLinks{OpenModel()};
     Link<WorkspaceModel>::Scoped groupChecks(&workspaceLinks);
     const std::string pressure = Units::BuildUnitListString(OpenModel().ModelUnits(), Units::PressureUnits);

@@ -50,7 +50,7 @@ void OptimizationPanel::listConstraintSets(const std::vector<std::string>& chose
     LST_Constraints.Clear();
     // The optimizer offers its manager's sets; without it the list holds the junction's own names.
     const OptimizerSets* sets = OptimizerSetsLink::get();
-    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(OptimizationJctType()) : chosen)
+    for (const std::string& name : sets ? sets->JunctionConstraintSetNames(frame_.DialogModel(), OptimizationJctType()) : chosen)
         LST_Constraints.AddItem(name);
     for (const std::string& name : chosen)
         for (int i = 0; i < LST_Constraints.listCount(); ++i)

@@ -10,9 +10,9 @@ using namespace platform::ui;
 
 namespace {
 
-ConstraintCategory compressorCategory() {
+ConstraintCategory compressorCategory(const Model& model) {
     ConstraintCategory c;
-    c.manager = &Optimization::OptimizationState().CompressorConstraintMgr;
+    c.manager = &Optimization::OptimizationOf(model).CompressorConstraintMgr;
     c.setType = Optimization::kCompressorConstraintSetType;
     c.heading = "[COMPRESSOR CONSTRAINT SETS]";
     c.objectWord = "compressor";
@@ -22,9 +22,9 @@ ConstraintCategory compressorCategory() {
     return c;
 }
 
-ConstraintCategory controlValveCategory() {
+ConstraintCategory controlValveCategory(const Model& model) {
     ConstraintCategory c;
-    c.manager = &Optimization::OptimizationState().ControlValveConstraintMgr;
+    c.manager = &Optimization::OptimizationOf(model).ControlValveConstraintMgr;
     c.setType = Optimization::kControlValveConstraintSetType;
     c.heading = "[CONTROL VALVE CONSTRAINT SETS]";
     c.objectWord = "control valve";
@@ -35,9 +35,9 @@ ConstraintCategory controlValveCategory() {
     return c;
 }
 
-ConstraintCategory generalJunctionCategory() {
+ConstraintCategory generalJunctionCategory(const Model& model) {
     ConstraintCategory c;
-    c.manager = &Optimization::OptimizationState().JctConstraintMgr;
+    c.manager = &Optimization::OptimizationOf(model).JctConstraintMgr;
     c.setType = Optimization::kJunctionConstraintSetType;
     c.heading = "[JUNCTION CONSTRAINT SETS]";
     c.objectWord = "junction";
@@ -95,7 +95,7 @@ void JunctionOptimizationForm::Form_QueryUnload(EventArgs& e) {
 
 CompressorOptimizationForm::CompressorOptimizationForm(Model model)
     : JunctionOptimizationForm(model, "CompressorOptimizationForm", "Compressor Optimization Parameters",
-                               compressorCategory(),
+                               compressorCategory(model),
                                {"  &Constraint Sets  ", "Cons&traint Sets In This &Model:", "Create &Set...", 2503, 4, 0}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> CompressorOptimizationForm::ConstraintSetUsers() const {
@@ -104,7 +104,7 @@ std::vector<std::unique_ptr<ConstraintSetUser>> CompressorOptimizationForm::Cons
 
 ControlValveOptimizationForm::ControlValveOptimizationForm(Model model)
     : JunctionOptimizationForm(model, "ControlValveOptimizationForm", "Control Valve Optimization Parameters",
-                               controlValveCategory(),
+                               controlValveCategory(model),
                                {"  Con&straint Sets  ", "Constraint Sets In This &Model:", "Cr&eate Set...", 2504, 4, 2730}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> ControlValveOptimizationForm::ConstraintSetUsers() const {
@@ -113,7 +113,7 @@ std::vector<std::unique_ptr<ConstraintSetUser>> ControlValveOptimizationForm::Co
 
 GeneralJunctionOptimizationForm::GeneralJunctionOptimizationForm(Model model)
     : JunctionOptimizationForm(model, "GeneralJunctionOptimizationForm", "General Junction Optimization Parameters",
-                               generalJunctionCategory(),
+                               generalJunctionCategory(model),
                                {"  Constraint Sets  ", "Constraint Sets In This &Model:", "Cr&eate Set...", 2505, 5, 2775}) {}
 
 std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionOptimizationForm::ConstraintSetUsers() const {

@@ -23,7 +23,7 @@
 namespace junction_optimization_forms_test {
 
 using namespace platform::ui;
-using Optimization::OptimizationState;
+using Optimization::OptimizationOf;
 
 class ClearingShell : public DialogLinks::Shell {
 public:
@@ -64,13 +64,13 @@ protected:
     const Model model = OpenModel();
 
     JunctionDialogs() {
-        for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
-        OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
-        OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
+        for (auto* m : {&OptimizationOf(OpenModel()).CompressorConstraintMgr, &OptimizationOf(OpenModel()).ControlValveConstraintMgr}) m->ClearAllSets();
+        OptimizationOf(OpenModel()).CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
+        OptimizationOf(OpenModel()).ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
         OpenModel().Document().ModelSavedFlag(-1);
     }
     ~JunctionDialogs() override {
-        for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
+        for (auto* m : {&OptimizationOf(OpenModel()).CompressorConstraintMgr, &OptimizationOf(OpenModel()).ControlValveConstraintMgr}) m->ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays(model.JunctionList());
         OpenModel().Document().ModelSavedFlag(-1);
     }
@@ -109,8 +109,8 @@ protected:
 };
 
 TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
-    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
-    OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("B");
+    addSet(OptimizationOf(OpenModel()).ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("B");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -123,8 +123,8 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_EQ(g.textMatrix(cvMax, 3), "N/A");
     EXPECT_TRUE(g.user().edit(cvMax, 2, "1e3"));
     ASSERT_TRUE(g.user().toggleCheck(dropMax, 0));
-    const int16_t family = OptimizationState().ControlValveConstraintMgr.ConstraintUnitType(
-        OptimizationState().ControlValveConstraintMgr.GetConstrintIndexFromID(static_cast<int16_t>(g.rowData(dropMax))));
+    const int16_t family = OptimizationOf(OpenModel()).ControlValveConstraintMgr.ConstraintUnitType(
+        OptimizationOf(OpenModel()).ControlValveConstraintMgr.GetConstrintIndexFromID(static_cast<int16_t>(g.rowData(dropMax))));
     EXPECT_EQ(g.textMatrix(dropMax, 3), preferences.PreferredUnits[static_cast<size_t>(family)]);
     EXPECT_EQ(g.textMatrix(dropMax, 2), "");  // checked without a value: not part of the set
     // Unchecking empties value and units; checking again brings the unit back but no value.
@@ -134,7 +134,7 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_EQ(g.textMatrix(open, 3), "");
     g.user().toggleCheck(open, 0);
     EXPECT_EQ(g.textMatrix(open, 3), preferences.PreferredUnits[static_cast<size_t>(
-                                         OptimizationState().ControlValveConstraintMgr.ConstraintUnitType(1))]);
+                                         OptimizationOf(OpenModel()).ControlValveConstraintMgr.ConstraintUnitType(1))]);
     EXPECT_EQ(g.textMatrix(open, 2), "");
     // Selecting another set stores the grid; coming back shows what was stored.
     choose(*form, "B");
@@ -142,14 +142,14 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_TRUE(form->OPT_ShowConstraintParams[0].value());
     choose(*form, "A");
     EXPECT_EQ(checkedRows(g), (std::vector<std::string>{"Cv Valve Maximum|1000|N/A"}));
-    const auto* set = OptimizationState().ControlValveConstraintMgr.ConstraintSet(1);
+    const auto* set = OptimizationOf(OpenModel()).ControlValveConstraintMgr.ConstraintSet(1);
     ASSERT_EQ(set->NumConstraintParams(), 1);
     EXPECT_FLOAT_EQ(set->ConstraintValue(1), 1000.0f);
     EXPECT_EQ(set->ConstraintUnits(1), "N/A");
 }
 
 TEST_F(JunctionDialogs, ValueCellsTakeOnlyNumbersAndOnlyWhenChecked) {
-    OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("A");
+    OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("A");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -171,7 +171,7 @@ TEST_F(JunctionDialogs, ValueCellsTakeOnlyNumbersAndOnlyWhenChecked) {
 }
 
 TEST_F(JunctionDialogs, ShowActiveHidesRowsWithoutValueAndUnits) {
-    addSet(OptimizationState().ControlValveConstraintMgr, "A", 2, 10, "Percent");
+    addSet(OptimizationOf(OpenModel()).ControlValveConstraintMgr, "A", 2, 10, "Percent");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -188,7 +188,7 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
     g.Move(100, 100, 3000, 2000);
     script.expectMessage("You must first create a constraint set. Do you want to create one now?").answer(platform::vbNo);
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 200, 200);
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 0);
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 50, 50);  // outside the grid: nothing
     script.expectMessage("You must first create a constraint set.").answer(platform::vbYes);
     script.onModal<NameForm>([](NameForm& f) {
@@ -197,8 +197,8 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
         f.BTN_OK.user().click();
     });
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 200, 200);
-    ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(1)->SetName, "Limits");
+    ASSERT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 1);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.ConstraintSet(1)->SetName, "Limits");
     EXPECT_EQ(form->CurrentSetIndex, 1);
     EXPECT_TRUE(g.enabled());
     EXPECT_TRUE(form->OPT_ShowConstraintParams[0].value());
@@ -206,8 +206,8 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
 }
 
 TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
-    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
-    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("B");
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("B");
     auto form = open<CompressorOptimizationForm>();
     script.onModal<NameForm>([](NameForm& f) {
         f.TXT_Name.user().type("A");
@@ -215,7 +215,7 @@ TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
     });
     script.expectMessage("Constraint Set: A already exists.");
     form->BTN_CreateConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 2);
     choose(*form, "B");
     script.expectPopup("").pick(2);
     script.onModal<NameForm>([](NameForm& f) {
@@ -225,15 +225,15 @@ TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
     });
     script.expectMessage("Constraint Set: A already exists.");
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(2)->SetName, "B");
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.ConstraintSet(2)->SetName, "B");
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) {
-    addSet(OptimizationState().CompressorConstraintMgr, "Low", 1, 5, "psia");
-    addSet(OptimizationState().CompressorConstraintMgr, "High", 2, 9, "psia");
+    addSet(OptimizationOf(OpenModel()).CompressorConstraintMgr, "Low", 1, 5, "psia");
+    addSet(OptimizationOf(OpenModel()).CompressorConstraintMgr, "High", 2, 9, "psia");
     addCompressors({{5, {"High", "Low"}}, {6, {"High"}}}, "Fan");
-    const std::string before = managerText(OptimizationState().CompressorConstraintMgr);
+    const std::string before = managerText(OptimizationOf(OpenModel()).CompressorConstraintMgr);
     auto form = open<CompressorOptimizationForm>();
     choose(*form, "Low");
     script.expectPopup("").pick(1);
@@ -250,7 +250,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
         info.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
+    ASSERT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 1);
     EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(form->CurrentSetIndex, 0);
     EXPECT_FALSE(form->GRD_ConstraintParams.enabled());
@@ -265,7 +265,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
     EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(managerText(OptimizationState().CompressorConstraintMgr), before);
+    EXPECT_EQ(managerText(OptimizationOf(OpenModel()).CompressorConstraintMgr), before);
     EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
     EXPECT_EQ(compressorOf(*model.JunctionList().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(shell.asked, 0);
@@ -273,8 +273,8 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
 }
 
 TEST_F(JunctionDialogs, DeletingAnUnusedSetAsksNothing) {
-    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
-    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("B");
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("B");
     auto form = open<CompressorOptimizationForm>();
     choose(*form, "A");
     script.expectPopup("").pick(1);
@@ -286,7 +286,7 @@ TEST_F(JunctionDialogs, DeletingAnUnusedSetAsksNothing) {
 }
 
 TEST_F(JunctionDialogs, MenuStatesFollowTheSelection) {
-    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet("A");
     auto form = open<CompressorOptimizationForm>();
     const struct {
         bool select;
@@ -303,9 +303,9 @@ TEST_F(JunctionDialogs, MenuStatesFollowTheSelection) {
 
 TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     testsupport::TempFolder folder("stravo-optdlg");
-    addSet(OptimizationState().CompressorConstraintMgr, "A", 1, 5, "psia");
-    addSet(OptimizationState().CompressorConstraintMgr, "B", 2, 6, "psia");
-    addSet(OptimizationState().CompressorConstraintMgr, "C", 3, 7, "psid");
+    addSet(OptimizationOf(OpenModel()).CompressorConstraintMgr, "A", 1, 5, "psia");
+    addSet(OptimizationOf(OpenModel()).CompressorConstraintMgr, "B", 2, 6, "psia");
+    addSet(OptimizationOf(OpenModel()).CompressorConstraintMgr, "C", 3, 7, "psid");
     auto form = open<CompressorOptimizationForm>();
     const std::string all = (folder / "all.dat").string(), one = (folder / "one.dat").string();
     script.expectPopup("").pick(4);
@@ -338,7 +338,7 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     EXPECT_EQ(reread.ConstraintSet(1)->SetName, "B");
     form->BTN_OK.user().click();
     // Loading the file into a model without sets adds its three sets; loading it again adds nothing.
-    OptimizationState().CompressorConstraintMgr.ClearAllSets();
+    OptimizationOf(OpenModel()).CompressorConstraintMgr.ClearAllSets();
     form = open<CompressorOptimizationForm>();
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Constraint Set").choose(all);
@@ -348,7 +348,7 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     script.expectFileDialog("Load Constraint Set").choose(all);
     for (const char* name : {"A", "B", "C"}) script.expectMessage(std::string("Constraint Set: ") + name);
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 3);
+    EXPECT_EQ(OptimizationOf(OpenModel()).CompressorConstraintMgr.NumConstraintSets(), 3);
     EXPECT_EQ(form->LST_ConstraintDataSets.listCount(), 3);
     // A compressor file is no control valve file.
     auto valves = open<ControlValveOptimizationForm>();
@@ -356,13 +356,13 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     script.expectFileDialog("Load Constraint Set").choose(all);
     script.expectMessage("This is not a valid Control Valve Constraint Set file");
     valves->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).ControlValveConstraintMgr.NumConstraintSets(), 0);
     // A file that cannot be read adds nothing.
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Constraint Set").choose((folder / "missing.dat").string());
     script.expectMessage("The following error occurred while opening data file:");
     valves->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).ControlValveConstraintMgr.NumConstraintSets(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -380,8 +380,8 @@ TEST_F(JunctionDialogs, OkClearsResultsAndMarksTheModelChangedEvenWithoutEdits) 
 }
 
 TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {
-    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
-    const std::string before = managerText(OptimizationState().ControlValveConstraintMgr);
+    addSet(OptimizationOf(OpenModel()).ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    const std::string before = managerText(OptimizationOf(OpenModel()).ControlValveConstraintMgr);
     auto form = open<ControlValveOptimizationForm>();
     choose(*form, "A");
     form->GRD_ConstraintParams.user().edit(1, 2, "75");
@@ -390,17 +390,17 @@ TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {
         f.BTN_OK.user().click();
     });
     form->BTN_CreateConstraintSet.user().click();
-    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationOf(OpenModel()).ControlValveConstraintMgr.NumConstraintSets(), 2);
     form->user().close();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(managerText(OptimizationState().ControlValveConstraintMgr), before);
+    EXPECT_EQ(managerText(OptimizationOf(OpenModel()).ControlValveConstraintMgr), before);
     EXPECT_EQ(shell.asked, 0);
 }
 
 // The constraint grid edits as a sheet does: a character typed on the chosen value cell starts its editing, Enter
 // commits it and leaves the dialog open, and one click on the units cell opens its list.
 TEST_F(JunctionDialogs, TheConstraintGridTakesTypingAndOpensItsUnitsOnOneClick) {
-    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    addSet(OptimizationOf(OpenModel()).ControlValveConstraintMgr, "A", 1, 50, "Percent");
     auto form = open<ControlValveOptimizationForm>();
     choose(*form, "A");
     Grid& g = form->GRD_ConstraintParams;

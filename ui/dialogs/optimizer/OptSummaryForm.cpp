@@ -227,11 +227,11 @@ void OptSummaryForm::FillConstraintTree() {
         const char* objectImage;
     };
     Group groups[] = {
-        {Optimization::OptimizationState().PipeConstraintMgr, "Pipe Constraint Sets", "P", "1", "pipe", "pipes", -1, "6"},
-        {Optimization::OptimizationState().CompressorConstraintMgr, "Compressor Constraint Sets", "C", "2", "pump", "pumps", kCompressorType, "7"},
-        {Optimization::OptimizationState().ControlValveConstraintMgr, "Control Valve Constraint Sets", "V", "3", "control valve", "control valves",
+        {Optimization::OptimizationOf(model_).PipeConstraintMgr, "Pipe Constraint Sets", "P", "1", "pipe", "pipes", -1, "6"},
+        {Optimization::OptimizationOf(model_).CompressorConstraintMgr, "Compressor Constraint Sets", "C", "2", "pump", "pumps", kCompressorType, "7"},
+        {Optimization::OptimizationOf(model_).ControlValveConstraintMgr, "Control Valve Constraint Sets", "V", "3", "control valve", "control valves",
          kControlValveType, "8"},
-        {Optimization::OptimizationState().JctConstraintMgr, "General Junction Constraint Sets", "G", "4", "junction", "junctions", 0, "9"},
+        {Optimization::OptimizationOf(model_).JctConstraintMgr, "General Junction Constraint Sets", "G", "4", "junction", "junctions", 0, "9"},
     };
     int node = 0;
     for (Group& g : groups) {
@@ -267,10 +267,10 @@ void OptSummaryForm::FillConstraintTree() {
 void OptSummaryForm::FillRangeSetTree() {
     TreeView& tree = TVW_RangeSets;
     tree.Clear();
-    if (Optimization::NumPipeSizeRanges() == 0) return;
+    if (Optimization::NumPipeSizeRanges(model_) == 0) return;
     tree.Add("", tvwLast, "Root", "Pipe Range Sets", "2");
-    for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s) {
-        const std::string& name = Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
+    for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(model_); ++s) {
+        const std::string& name = Optimization::OptimizationOf(model_).PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
         tree.Add("Root", tvwChild, "Set" + std::to_string(s), name + countText(CountPipesUsingRangeSet(name), "pipe", "pipes"),
                  "1");
     }
@@ -279,7 +279,7 @@ void OptSummaryForm::FillRangeSetTree() {
     for (int16_t i : pipeOrder_) {
         const CPipe& p = pipeAt(i);
         if (CommonStrings::IsStringUndefined(p.PipeSizeRangeName) || !p.IsPipeDiscreteOrDependent()) continue;
-        const int16_t set = Optimization::FindPipeSizeRangeIndex(p.PipeSizeRangeName);
+        const int16_t set = Optimization::FindPipeSizeRangeIndex(model_, p.PipeSizeRangeName);
         std::string parent = "Set" + std::to_string(set);
         if (set <= 0) {
             if (invalid++ == 0) tree.Add("Root", tvwChild, "Invalid", "Pipes With An Invalid Range Set", "4");
@@ -455,7 +455,7 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
             const CPipe& p = pipeAt(i);
             if (!p.IsCostDBUsed(db.Description) || !holdsKBaseItem(manager, database, p.Number())) continue;
             std::string description;
-            const int16_t set = Optimization::FindPipeSizeRangeIndex(p.PipeSizeRangeName);
+            const int16_t set = Optimization::FindPipeSizeRangeIndex(model_, p.PipeSizeRangeName);
             if (p.OptimizeFlag == 2) description = costReference(p);
             else if (p.OptimizeFlag >= 3 && set > 0) description = "Range Set: " + p.PipeSizeRangeName;
             tree.Add(parent, tvwChild, NextCostKey(), costPipeText(p) + " - " + description, "7");
@@ -476,9 +476,9 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
             tree.Add(under, tvwChild, NextCostKey(), text + (priced ? "" : kNoData), "4");
         }
     };
-    for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s) {
-        if (!Optimization::IsDatabaseInPipeSizeRange(s, db.Description)) continue;
-        const std::string& name = Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
+    for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(model_); ++s) {
+        if (!Optimization::IsDatabaseInPipeSizeRange(model_, s, db.Description)) continue;
+        const std::string& name = Optimization::OptimizationOf(model_).PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
         const std::string setKey = NextCostKey();
         tree.Add(parent, tvwChild, setKey, "Range Set: " + name, "6");
         for (int16_t i : pipeOrder_) {

@@ -42,8 +42,8 @@ protected:
     const Model model = OpenModel();
 
     ~OptSummary() override {
-        Optimization::OptimizationState().PipeConstraintMgr.ClearAllSets();
-        Optimization::OptimizationState().PipeSizeRanges.clear();
+        Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.ClearAllSets();
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.clear();
     }
     CPipe& pipe(int16_t number, int16_t flag = 0, int16_t link = 0, const std::string& range = "None") {
         CPipe& p = addPipe(number);
@@ -98,9 +98,9 @@ TEST_F(OptSummary, ASummaryOnAnotherModelShowsThatModelsPipes) {
 }
 
 TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pressure");
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Unused");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Pressure");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Unused");
     pipe(7).AddConstraint("Pressure");
     CPipe& both = pipe(3);
     both.AddConstraint("Pressure");
@@ -112,8 +112,8 @@ TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
 }
 
 TEST_F(OptSummary, RangeSetTreeCountsEveryUserAndListsSizedOnes) {
-    Optimization::OptimizationState().PipeSizeRanges.resize(1);
-    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.resize(1);
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName = "Steel";
     pipe(2, 5, 0, "Steel");
     pipe(1, 0, 0, "Steel");  // counted, yet not sized from the set
     pipe(4, 5, 0, "Copper");
@@ -141,7 +141,7 @@ TEST_F(OptSummary, LinkTreeWithBrokenLinksAndALinkingError) {
 }
 
 TEST_F(OptSummary, CopyAndSaveTheShownTree) {
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
     pipe(3).AddConstraint("Velocity");
     form.Show();
     form.BTN_Copy.user().click();
@@ -190,8 +190,8 @@ TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
 
 TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
     OptimizerDialogs::ConnectOptimizationSummary();
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pressure");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Pressure");
     pipe(3).AddConstraint("Pressure");
     OptimizationSummary& summary = *OptimizationSummaryLink::get();
     auto text = [](const ListBox* list) {
@@ -228,9 +228,9 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
     database("Zeta Costs", DatabaseCategory::Cost, {12, 13});
     database("Plant Engineering", DatabaseCategory::Engineering, {11, 12, 13});
     database("Alpha Costs", DatabaseCategory::Cost, {12});
-    Optimization::OptimizationState().PipeSizeRanges.resize(1);
-    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
-    Optimization::OptimizationState().PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.resize(1);
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
     CPipe& sized = pipe(3, 5, 0, "Steel");
     sized.Material = "Steel", sized.Size = "2 inch", sized.MaterialType = "STD";
     for (int32_t fitting : {101, 205, 309}) sized.AddNewLossToPipe(fitting, 1, 1, 0, 0);
@@ -266,10 +266,10 @@ protected:
         model.JunctionList().NumJcts = 0;
     }
     static void clearAll() {
-        for (auto* m : {&Optimization::OptimizationState().PipeConstraintMgr, &Optimization::OptimizationState().CompressorConstraintMgr,
-                        &Optimization::OptimizationState().ControlValveConstraintMgr, &Optimization::OptimizationState().JctConstraintMgr})
+        for (auto* m : {&Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr, &Optimization::OptimizationOf(OpenModel()).CompressorConstraintMgr,
+                        &Optimization::OptimizationOf(OpenModel()).ControlValveConstraintMgr, &Optimization::OptimizationOf(OpenModel()).JctConstraintMgr})
             m->ClearAllSets();
-        Optimization::OptimizationState().PipeSizeRanges.clear();
+        Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.clear();
         DatabasesState().Databases.Clear();
         for (auto* m : {&Optimization::CostState().JctCostMgr, &Optimization::CostState().PipeMaterialCostMgr, &Optimization::CostState().AddLossCostMgr})
             m->Clear();
@@ -330,9 +330,9 @@ protected:
 };
 
 TEST_F(JunctionSummary, JunctionsAreShownUnderTheSetsOfTheirOwnGroupInNumberOrder) {
-    for (const char* set : {"Surge", "Idle"}) Optimization::OptimizationState().CompressorConstraintMgr.CreateConstraintSet(set);
-    Optimization::OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Regulation");
-    Optimization::OptimizationState().JctConstraintMgr.CreateConstraintSet("Loss");
+    for (const char* set : {"Surge", "Idle"}) Optimization::OptimizationOf(OpenModel()).CompressorConstraintMgr.CreateConstraintSet(set);
+    Optimization::OptimizationOf(OpenModel()).ControlValveConstraintMgr.CreateConstraintSet("Regulation");
+    Optimization::OptimizationOf(OpenModel()).JctConstraintMgr.CreateConstraintSet("Loss");
     constraintsOf(add(17, 12, "Blower")).AddConstraint("Surge");
     constraintsOf(add(9, 7, "Regulator")).AddConstraint("Regulation");
     CJctCommon& valve = add(8, 5, "Gate");
@@ -352,8 +352,8 @@ TEST_F(JunctionSummary, KnowledgeBaseAndEnergyDatabasesListOnlyTheirOwnUsers) {
     database("Power", DatabaseCategory::EnergyCost, {15});
     database("Plant KB", DatabaseCategory::KnowledgeBaseCost, {11, 12});
     const int16_t plantKB = 3;
-    Optimization::OptimizationState().PipeSizeRanges.resize(1);
-    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges.resize(1);
+    Optimization::OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName = "Steel";
 
     CJctCommon& blower = add(17, 12, "Blower", 2);
     for (auto [description, energy] : {std::pair<const char*, bool>{"Plant KB", false}, {"Power", true}})

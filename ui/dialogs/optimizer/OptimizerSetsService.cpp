@@ -44,14 +44,14 @@ void showOver(Form& dialog, Form& over) {
 
 }  // namespace
 
-std::vector<std::string> OptimizerSetsService::PipeSizeRangeNames() const {
+std::vector<std::string> OptimizerSetsService::PipeSizeRangeNames(const Model& model) const {
     std::vector<std::string> names;
-    for (const auto& set : Optimization::OptimizationState().PipeSizeRanges) names.push_back(set.RangeName);
+    for (const auto& set : Optimization::OptimizationOf(model).PipeSizeRanges) names.push_back(set.RangeName);
     return names;
 }
 
-std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames() const {
-    return setNames(Optimization::OptimizationState().PipeConstraintMgr);
+std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames(const Model& model) const {
+    return setNames(Optimization::OptimizationOf(model).PipeConstraintMgr);
 }
 
 bool OptimizerSetsService::DependentDesignCasesEnabled(const Model& model) const {
@@ -74,16 +74,16 @@ std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToControlValves
     return choices(Optimization::LinkToControlValveEntries(model));
 }
 
-std::vector<std::string> OptimizerSetsService::CompressorListNames() const {
+std::vector<std::string> OptimizerSetsService::CompressorListNames(const Model& model) const {
     std::vector<std::string> names;
-    for (const auto& e : Optimization::CompressorListEntries()) names.push_back(e.text);
+    for (const auto& e : Optimization::CompressorListEntries(model)) names.push_back(e.text);
     return names;
 }
 
-std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(int16_t jctType) const {
-    if (jctType == 17) return setNames(Optimization::OptimizationState().CompressorConstraintMgr);
-    if (jctType == 9) return setNames(Optimization::OptimizationState().ControlValveConstraintMgr);
-    return setNames(Optimization::OptimizationState().JctConstraintMgr);
+std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(const Model& model, int16_t jctType) const {
+    if (jctType == 17) return setNames(Optimization::OptimizationOf(model).CompressorConstraintMgr);
+    if (jctType == 9) return setNames(Optimization::OptimizationOf(model).ControlValveConstraintMgr);
+    return setNames(Optimization::OptimizationOf(model).JctConstraintMgr);
 }
 
 void OptimizerSetsService::ShowPipeOptimizationParameters(const Model& model, Form& over, const std::string& rangeSet) {

@@ -16,9 +16,9 @@ using namespace platform::ui;
 
 namespace {
 
-ConstraintCategory pipeCategory() {
+ConstraintCategory pipeCategory(const Model& model) {
     ConstraintCategory c;
-    c.manager = &Optimization::OptimizationState().PipeConstraintMgr;
+    c.manager = &Optimization::OptimizationOf(model).PipeConstraintMgr;
     c.setType = Optimization::kPipeConstraintSetType;
     c.heading = "[PIPE CONSTRAINT SETS]";
     c.objectWord = "pipe";
@@ -33,7 +33,7 @@ ConstraintCategory pipeCategory() {
 }  // namespace
 
 PipeOptimizationForm::PipeOptimizationForm(Model model)
-    : ConstraintSetsDialog(model, "PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(), 4), model_(model) {
+    : ConstraintSetsDialog(model, "PipeOptimizationForm", "Pipe Optimization Parameters", pipeCategory(model), 4), model_(model) {
     SSTab.setTabCaption(0, "  Size &Range Sets  ");
     SSTab.setTabCaption(1, "  &Constraint Sets  ");
     for (Control* c : std::initializer_list<Control*>{&LBL_SizeRanges, &LST_PipeSizeRangeDataSets,
@@ -100,15 +100,15 @@ void PipeOptimizationForm::Form_Load() {
     SaveBackup();
 }
 
-void PipeOptimizationForm::fillRangeSetList() { Optimization::FillPipeSizeRangeCombo(LST_PipeSizeRangeDataSets); }
+void PipeOptimizationForm::fillRangeSetList() { Optimization::FillPipeSizeRangeCombo(model_, LST_PipeSizeRangeDataSets); }
 
 void PipeOptimizationForm::SaveBackup() {
-    SavedRangeSets = Optimization::OptimizationState().PipeSizeRanges;
+    SavedRangeSets = Optimization::OptimizationOf(model_).PipeSizeRanges;
     SaveConstraintBackup();
 }
 
 void PipeOptimizationForm::RestoreBackup() {
-    Optimization::OptimizationState().PipeSizeRanges = SavedRangeSets;
+    Optimization::OptimizationOf(model_).PipeSizeRanges = SavedRangeSets;
     RestoreConstraintBackup();
 }
 
@@ -120,7 +120,7 @@ void PipeOptimizationForm::SSTab_Click(int previous) {
 void PipeOptimizationForm::BTN_OK_Click() {
     if (CurrentSetIndex > 0) StoreGridInConstraintSet();
     if (ShownRangeSetIndex > 0) StoreShownRangeSet();
-    for (const Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges)
+    for (const Optimization::PipeSizeRangeSet& set : Optimization::OptimizationOf(model_).PipeSizeRanges)
         if (set.NumSizes() < 2) {
             platform::MsgBox("Pipe Size Ranges must have at least 2 pipes", platform::vbExclamation, Version::Texts().AppTitle);
             SSTab.setTab(0);

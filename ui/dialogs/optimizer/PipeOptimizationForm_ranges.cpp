@@ -32,7 +32,7 @@
 #include <fstream>
 
 using namespace platform::ui;
-using Optimization::OptimizationState;
+using Optimization::OptimizationOf;
 using Optimization::PipeSizeRangeSet;
 
 namespace {
@@ -43,8 +43,8 @@ constexpr float kSameSize = 0.99999f;
 
 void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
-PipeSizeRangeSet* rangeSet(int index) {
-    return index >= 1 && index <= Optimization::NumPipeSizeRanges() ? &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)]
+PipeSizeRangeSet* rangeSet(const Model& model, int index) {
+    return index >= 1 && index <= Optimization::NumPipeSizeRanges(model) ? &OptimizationOf(model).PipeSizeRanges[static_cast<size_t>(index - 1)]
                                                                      : nullptr;
 }
 
@@ -89,7 +89,7 @@ void PipeOptimizationForm::LST_PipeSizeRangeDataSets_Click() {
     }
     CommonControls::SetFrameControlsEnabled(*this, FRM_DiscreteDiameter, true, false, false);
     const int index = LST_PipeSizeRangeDataSets.itemData(selected);
-    const PipeSizeRangeSet* set = rangeSet(index);
+    const PipeSizeRangeSet* set = rangeSet(model_, index);
     if (!set) return;
     OPT_Continuous[set->IsContinuous != 0 ? 1 : 0].setValue(true);
     loadingMaterials_ = true;
@@ -119,18 +119,18 @@ void PipeOptimizationForm::ShowRangeSetCostInfo(ListBox& list, int set) {
         return;
     }
     list.AddItem("=== COST DATABASES USED ===");
-    if (Optimization::PipeSizeRangeUsesAllDatabases(static_cast<int16_t>(set))) {
+    if (Optimization::PipeSizeRangeUsesAllDatabases(model_, static_cast<int16_t>(set))) {
         list.AddItem("All connected cost databases");
         return;
     }
-    if (const PipeSizeRangeSet* s = rangeSet(set))
+    if (const PipeSizeRangeSet* s = rangeSet(model_, set))
         for (size_t i = 0; i < s->CostDatabases.size(); ++i)
             list.AddItem("#" + std::to_string(i + 1) + " - " + s->CostDatabases[i]);
 }
 
 bool PipeOptimizationForm::IsShownRangeSetChanged(int set) const {
     if (LST_PipeSizeRangeDataSets.listCount() == 0 || LST_PipeSizeRangeDataSets.listIndex() < 0) return false;
-    const PipeSizeRangeSet* s = rangeSet(set);
+    const PipeSizeRangeSet* s = rangeSet(model_, set);
     if (!s) return false;
     if (s->NumSizes() != LST_PipeSizes.listCount()) return true;
     for (int i = 0; i < LST_PipeSizes.listCount(); ++i) {
@@ -147,7 +147,7 @@ bool PipeOptimizationForm::IsShownRangeSetChanged(int set) const {
 
 void PipeOptimizationForm::StoreShownRangeSet() {
     if (LST_PipeSizeRangeDataSets.listCount() == 0 || !IsShownRangeSetChanged(ShownRangeSetIndex)) return;
-    PipeSizeRangeSet* set = rangeSet(ShownRangeSetIndex);
+    PipeSizeRangeSet* set = rangeSet(model_, ShownRangeSetIndex);
     if (!set) return;
     set->Sizes.clear();
     set->IsContinuous = OPT_Continuous[0].value() ? 0 : 1;
@@ -168,7 +168,7 @@ void PipeOptimizationForm::StoreShownRangeSet() {
         }
         set->Sizes.push_back(entry);
     }
-    if (set->Geometry == Optimization::kRectangularDuctGeometry) Optimization::BuildDuctDimensionLists(*set);
+    if (set->Geometry == Optimization::kRectangularDuctGeometry) Optimization::BuildDuctDimensionLists(model_, *set);
 }
 
 // ---- ducts ----
@@ -239,7 +239,7 @@ void PipeOptimizationForm::CheckMissingDuctSizes() {
                                   " x Height= " + CommonNumbers::textOfSingle(h * factor) + " " + unit);
         }
     if (missing.empty()) return;
-    const PipeSizeRangeSet* set = rangeSet(ShownRangeSetIndex);
+    const PipeSizeRangeSet* set = rangeSet(model_, ShownRangeSetIndex);
     std::vector<std::string> lines{"",
                                    "The duct size combinations shown below do not exist in the current",
                                    "pipe size range set '" + (set ? set->RangeName : std::string()) + "'.",
@@ -296,19 +296,19 @@ void PipeOptimizationForm::BTN_CreatePipeSizeRangeDataSet_Click() {
     if (prompt.isLoaded()) prompt.Unload();
     if (cancelled || name.empty()) return;
     // The range-set reader refuses a second set of one name: such a set would be lost with the next save.
-    if (Optimization::FindPipeSizeRangeIndex(name) != 0) {
+    if (Optimization::FindPipeSizeRangeIndex(model_, name) != 0) {
         refuseDuplicateName(name);
         return;
     }
     PipeSizeRangeSet set;
     set.RangeName = name;
     set.MaterialName = CMB_PipeMaterials.text();
-    OptimizationState().PipeSizeRanges.push_back(set);
-    const int16_t index = Optimization::NumPipeSizeRanges();
+    OptimizationOf(model_).PipeSizeRanges.push_back(set);
+    const int16_t index = Optimization::NumPipeSizeRanges(model_);
     LST_PipeSizeRangeDataSets.AddItem(name);
     LST_PipeSizeRangeDataSets.setItemData(LST_PipeSizeRangeDataSets.newIndex(), index);
     Optimization::NotifyPipeSizeRangesChanged(index);
-    Optimization::AddDatabaseToPipeSizeRange(index, Optimization::kAllCostDatabases);
+    Optimization::AddDatabaseToPipeSizeRange(model_, index, Optimization::kAllCostDatabases);
     LST_PipeSizeRangeDataSets.setListIndex(LST_PipeSizeRangeDataSets.newIndex());
     ShowRangeSetCostInfo(LST_CostsInfo, index);
 }
@@ -352,12 +352,12 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
             pipe.IsPipeDefined(true);
         }
     }
-    const int last = Optimization::NumPipeSizeRanges();
-    OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)] = OptimizationState().PipeSizeRanges[static_cast<size_t>(last - 1)];
+    const int last = Optimization::NumPipeSizeRanges(model_);
+    OptimizationOf(model_).PipeSizeRanges[static_cast<size_t>(index - 1)] = OptimizationOf(model_).PipeSizeRanges[static_cast<size_t>(last - 1)];
     LST_PipeSizeRangeDataSets.RemoveItem(selected);
     const int moved = CommonControls::FindListIndexByData(LST_PipeSizeRangeDataSets, last);
     if (moved >= 0) LST_PipeSizeRangeDataSets.setItemData(moved, index);
-    OptimizationState().PipeSizeRanges.pop_back();
+    OptimizationOf(model_).PipeSizeRanges.pop_back();
     ShownRangeSetIndex = -1;
     if (LST_PipeSizeRangeDataSets.listCount() > 0) {
         LST_PipeSizeRangeDataSets.setListIndex(0);
@@ -383,12 +383,12 @@ void PipeOptimizationForm::RenameSelectedRangeSet() {
     if (prompt.isLoaded()) prompt.Unload();
     if (cancelled || newName.empty()) return;
     const int index = LST_PipeSizeRangeDataSets.itemData(selected);
-    const int16_t holder = Optimization::FindPipeSizeRangeIndex(newName);
+    const int16_t holder = Optimization::FindPipeSizeRangeIndex(model_, newName);
     if (holder != 0 && holder != index) {
         refuseDuplicateName(newName);
         return;
     }
-    if (PipeSizeRangeSet* set = rangeSet(index)) set->RangeName = newName;
+    if (PipeSizeRangeSet* set = rangeSet(model_, index)) set->RangeName = newName;
     takeSnapshot();
     for (int16_t i = 1; i <= model_.PipeList().NumPipes && static_cast<size_t>(i) < model_.PipeList().Pipes.size(); ++i)
         if (model_.PipeList().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == oldName)
@@ -422,8 +422,8 @@ void PipeOptimizationForm::SaveRangeSetsToFile(bool allSets) {
     std::string failure;
     const bool written = CommonFiles::RewriteFile(dialog.FileName, [&](std::ostream& file) {
         file << Version::Texts().AppTitleWithVersion << " Pipe Size Range Set\r\n";
-        if (allSets) Optimization::WritePipeSizeRangesSection(file, 1, Optimization::NumPipeSizeRanges(), 0, 0);
-        else Optimization::WritePipeSizeRangesSection(file, one, one, 0, 0);
+        if (allSets) Optimization::WritePipeSizeRangesSection(model_, file, 1, Optimization::NumPipeSizeRanges(model_), 0, 0);
+        else Optimization::WritePipeSizeRangesSection(model_, file, one, one, 0, 0);
         return static_cast<bool>(file);
     }, &failure);
     if (!written) {
@@ -465,6 +465,6 @@ void PipeOptimizationForm::LoadRangeSetsFromFile() {
         warn("This is not a valid Size Range Set file");
         return;
     }
-    Optimization::ReadPipeSizeRangesSection(file);
+    Optimization::ReadPipeSizeRangesSection(model_, file);
     fillRangeSetList();
 }

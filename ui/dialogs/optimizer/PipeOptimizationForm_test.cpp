@@ -30,7 +30,7 @@
 namespace pipe_optimization_form_test {
 
 using namespace platform::ui;
-using Optimization::OptimizationState;
+using Optimization::OptimizationOf;
 
 class AcceptingShell : public DialogLinks::Shell {
 public:
@@ -56,8 +56,8 @@ protected:
     const Model model = OpenModel();
 
     PipeOptimizationDialog() {
-        Optimization::ClearOptimizationSets();
-        Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
+        Optimization::ClearOptimizationSets(OpenModel());
+        Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
         model.Files().OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
         OpenModel().Document().ModelSavedFlag(-1);
@@ -86,7 +86,7 @@ protected:
         }
     }
     ~PipeOptimizationDialog() override {
-        Optimization::ClearOptimizationSets();
+        Optimization::ClearOptimizationSets(OpenModel());
         OpenModel().Document().ModelSavedFlag(-1);
         model.Files().OptimizationControl.ObjectiveCategory = 10;
     }
@@ -99,7 +99,7 @@ protected:
     }
     static void addRangeSet(const std::string& name, const std::string& materialName,
                             std::vector<std::pair<std::string, std::string>> sizes) {
-        Optimization::PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges.emplace_back();
+        Optimization::PipeSizeRangeSet& set = OptimizationOf(OpenModel()).PipeSizeRanges.emplace_back();
         set.RangeName = name;
         set.MaterialName = materialName;
         for (const auto& [size, type] : sizes) set.Sizes.push_back({size, type});
@@ -140,15 +140,15 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
     addRangeSet("Old", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
     auto form = open();
     createSet(*form, "Fresh");
-    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"%ALL%"}));
+    ASSERT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"%ALL%"}));
     EXPECT_EQ(texts(form->LST_CostsInfo),
               (std::vector<std::string>{"=== COST DATABASES USED ===", "All connected cost databases"}));
     EXPECT_EQ(form->ShownRangeSetIndex, 2);
     // The material of a set still without sizes is an edit of its own.
     form->CMB_PipeMaterials.user().choose("Coil");
     form->LST_PipeSizeRangeDataSets.user().choose("Old");
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].MaterialName, "Coil");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[1].MaterialName, "Coil");
     script.expectMessage("Pipe Size Ranges must have at least 2 pipes");
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->isLoaded());
@@ -160,9 +160,9 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
     });
     script.expectMessage("Pipe Size Range: Old already exists.");
     form->BTN_CreatePipeSizeRangeDataSet.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 2u);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 1u);
     EXPECT_TRUE(script.done());
 }
 
@@ -186,8 +186,8 @@ TEST_F(PipeOptimizationDialog, ChoosingAnotherMaterialEmptiesTheSizes) {
     EXPECT_EQ(form->LST_PipeSizes.listCount(), 0);
     script.expectMessage("Pipe Size Ranges must have at least 2 pipes");
     form->BTN_OK.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].MaterialName, "Coil");
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 0);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].MaterialName, "Coil");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].NumSizes(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -198,9 +198,9 @@ TEST_F(PipeOptimizationDialog, DiscreteOrContinuousAloneIsStored) {
     form->OPT_Continuous[1].user().click();
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].IsContinuous, 1);
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 2);
-    EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].IsContinuous, 1);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].NumSizes(), 2);
+    EXPECT_FLOAT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
     EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
     EXPECT_EQ(shell.cleared, 1);
 }
@@ -262,10 +262,10 @@ TEST_F(PipeOptimizationDialog, TurnedDuctDuplicatesGoAndMissingCombinationsAreRe
     });
     form->BTN_OK.user().click();
     std::vector<std::string> sizes;
-    for (const auto& e : OptimizationState().PipeSizeRanges[0].Sizes) sizes.push_back(e.SizeName);
+    for (const auto& e : OptimizationOf(OpenModel()).PipeSizeRanges[0].Sizes) sizes.push_back(e.SizeName);
     EXPECT_EQ(sizes, (std::vector<std::string>{"12x6", "18x6", "18x12"}));
-    EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[2].Width, 1.5f);
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Geometry, 4);
+    EXPECT_FLOAT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].Sizes[2].Width, 1.5f);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].Geometry, 4);
     EXPECT_TRUE(script.done());
 }
 
@@ -283,13 +283,13 @@ TEST_F(PipeOptimizationDialog, DeletingTheOnlySetLeavesTheDefinitionDisabled) {
         info.BTN_OK.user().click();
     });
     form->BTN_EditRangeSet.user().click();
-    EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
+    EXPECT_TRUE(OptimizationOf(OpenModel()).PipeSizeRanges.empty());
     EXPECT_EQ(form->LST_PipeSizeRangeDataSets.listCount(), 0);
     EXPECT_FALSE(form->FRM_DiscreteDiameter.enabled());
     EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "None");
     // Cancel brings the set and the pipe's reference back.
     form->user().close();
-    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
+    ASSERT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 1u);
     EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Only");
     EXPECT_TRUE(script.done());
 }
@@ -312,20 +312,20 @@ TEST_F(PipeOptimizationDialog, RenameCarriesThePipesAndCancelRestoresThem) {
         form->BTN_EditRangeSet.user().click();
     };
     rename("B", "Pipe Size Range: B already exists.");
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName, "A");
     rename("Main", "");
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "Main");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName, "Main");
     EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "Main");
     EXPECT_EQ(model.PipeList().Pipes[2].PipeSizeRangeName, "B");
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[0].RangeName, "A");
     EXPECT_EQ(model.PipeList().Pipes[1].PipeSizeRangeName, "A");
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUntilCancel) {
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Drop");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.CreateConstraintSet("Drop");
     CPipe& twice = addPipe(1);
     twice.ConstraintNames = {"Velocity", "Drop", "Velocity"};
     addPipe(2).ConstraintNames = {"Drop"};
@@ -341,10 +341,10 @@ TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUn
     });
     form->BTN_EditConstraintSet.user().click();
     EXPECT_EQ(model.PipeList().Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
-    EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 1);
+    EXPECT_EQ(Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.NumConstraintSets(), 1);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(model.PipeList().Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
-    EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(Optimization::OptimizationOf(OpenModel()).PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(script.done());
 }
 
@@ -377,15 +377,15 @@ TEST_F(PipeOptimizationDialog, ASavedSetLoadsBackOnlyIntoAModelWithoutIt) {
     script.expectFileDialog("Load Pipe Size Range Set").choose(path);
     script.expectMessage("Pipe Size Range: B already exists.");
     form->BTN_EditRangeSet.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 2u);
     form->BTN_Cancel.user().click();
-    OptimizationState().PipeSizeRanges.pop_back();
+    OptimizationOf(OpenModel()).PipeSizeRanges.pop_back();
     form = open();
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Pipe Size Range Set").choose(path);
     form->BTN_EditRangeSet.user().click();
-    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
-    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].RangeName, "B");
+    ASSERT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges[1].RangeName, "B");
     EXPECT_EQ(texts(form->LST_PipeSizeRangeDataSets), (std::vector<std::string>{"A", "B"}));
     // A file without the heading changes nothing.
     const std::string other = folder.write("other.dat", "nothing here\r\n").string();
@@ -393,7 +393,7 @@ TEST_F(PipeOptimizationDialog, ASavedSetLoadsBackOnlyIntoAModelWithoutIt) {
     script.expectFileDialog("Load Pipe Size Range Set").choose(other);
     script.expectMessage("This is not a valid Size Range Set file");
     form->BTN_EditRangeSet.user().click();
-    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationOf(OpenModel()).PipeSizeRanges.size(), 2u);
     EXPECT_TRUE(script.done());
 }
 
@@ -410,7 +410,7 @@ TEST_F(PipeOptimizationDialog, OpenedFromThePipeDialogItShowsThatDialogsRangeSet
     });
     OptimizerDialogs::OptimizerSetsService service;
     service.ShowPipeOptimizationParameters(OpenModel(), owner, "B");
-    EXPECT_EQ(service.PipeSizeRangeNames(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(service.PipeSizeRangeNames(OpenModel()), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(script.done());
 }
 

@@ -254,8 +254,8 @@ TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefault
 // One size range set of steel: 1 inch XS, then 2 inch STD and XXS (in that order, the catalog's being XXS, STD).
 struct SteelRangeSets : OptimizerSets, PipeSizeRangeSets {
     std::vector<PipeSizeRangeMember> members{{"1 inch", "XS"}, {"2 inch", "STD"}, {"2 inch", "XXS"}};
-    std::vector<std::string> PipeSizeRangeNames() const override { return {"Small steel"}; }
-    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    std::vector<std::string> PipeSizeRangeNames(const Model&) const override { return {"Small steel"}; }
+    std::vector<std::string> PipeConstraintSetNames(const Model&) const override { return {}; }
     bool DependentDesignCasesEnabled(const Model&) const override { return true; }
     int16_t FindPipeSizeRangeIndex(const std::string& setName) const override { return setName == "Small steel"; }
     bool IsSizeInPipeSizeRange(const std::string&, const std::string&, const std::string&,

@@ -26,8 +26,8 @@ struct FakeOptimizerSets : OptimizerSets {
     std::vector<std::string> ranges{"Steel 1-4 in"};
     std::vector<std::string> constraints{"Velocity", "Pressure"};
     bool dependent = true;
-    std::vector<std::string> PipeSizeRangeNames() const override { return ranges; }
-    std::vector<std::string> PipeConstraintSetNames() const override { return constraints; }
+    std::vector<std::string> PipeSizeRangeNames(const Model&) const override { return ranges; }
+    std::vector<std::string> PipeConstraintSetNames(const Model&) const override { return constraints; }
     bool DependentDesignCasesEnabled(const Model&) const override { return dependent; }
     // As the optimizer offers pipes 2 (a link basis) and 3 (optimized).
     std::vector<LinkChoice> LinkToPipes(const Model&) const override { return {{"2", 2}}; }

@@ -60,8 +60,8 @@ void PipeForm::ShowOptimizationData() {
     LST_Constraints.Clear();
     LST_SizeRanges.Clear();
     if (sets) {
-        for (const std::string& name : sets->PipeConstraintSetNames()) LST_Constraints.AddItem(name);
-        for (const std::string& name : sets->PipeSizeRangeNames()) LST_SizeRanges.AddItem(name);
+        for (const std::string& name : sets->PipeConstraintSetNames(model_)) LST_Constraints.AddItem(name);
+        for (const std::string& name : sets->PipeSizeRangeNames(model_)) LST_SizeRanges.AddItem(name);
     }
     for (int i = 0; i < LST_Constraints.listCount(); ++i)
         for (int16_t k = 1; k <= w.NumConstraints(); ++k)
@@ -269,9 +269,9 @@ void PipeForm::BTN_OptParameters_Click() {
     const bool was = loading_;
     loading_ = true;
     LST_SizeRanges.Clear();
-    for (const std::string& name : sets->PipeSizeRangeNames()) LST_SizeRanges.AddItem(name);
+    for (const std::string& name : sets->PipeSizeRangeNames(model_)) LST_SizeRanges.AddItem(name);
     LST_Constraints.Clear();
-    for (const std::string& name : sets->PipeConstraintSetNames()) LST_Constraints.AddItem(name);
+    for (const std::string& name : sets->PipeConstraintSetNames(model_)) LST_Constraints.AddItem(name);
     if (chosenRange.empty()) {
         if (LST_SizeRanges.listCount() == 1) LST_SizeRanges.setListIndex(0);
     } else if (const int r = LST_SizeRanges.indexOf(chosenRange); r >= 0) {

@@ -349,13 +349,13 @@ TEST_F(ControlValveFormTest, TheDatabaseNameFollowsWhatADatabaseEntryHolds) {
 
 // What "Opt. Parameters..." asks of the optimizer.
 struct RecordingOptimizerSets : OptimizerSets {
-    std::vector<std::string> PipeSizeRangeNames() const override { return {}; }
-    std::vector<std::string> PipeConstraintSetNames() const override { return {}; }
+    std::vector<std::string> PipeSizeRangeNames(const Model&) const override { return {}; }
+    std::vector<std::string> PipeConstraintSetNames(const Model&) const override { return {}; }
     bool DependentDesignCasesEnabled(const Model&) const override { return false; }
     int16_t jctType = -1;
     std::string set;
     std::vector<std::string> sets{"Max Open", "Min Drop", "Other"};
-    std::vector<std::string> JunctionConstraintSetNames(int16_t type) const override {
+    std::vector<std::string> JunctionConstraintSetNames(const Model&, int16_t type) const override {
         return type == 9 ? sets : std::vector<std::string>{};
     }
     void ShowJunctionOptimizationParameters(const Model&, platform::ui::Form&, int16_t type, const std::string& shown) override {

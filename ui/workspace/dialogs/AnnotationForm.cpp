@@ -476,7 +476,7 @@ void AnnotationForm::open(int16_t mode, const std::string& caption) {
     mode_ = mode;
     setCaption(caption);
     if (!isLoaded()) Load();
-    const CAnnotation* existing = ObjIndex > 0 && mode != 4 ? WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex) : nullptr;
+    const CAnnotation* existing = ObjIndex > 0 && mode != 4 ? WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(ObjIndex) : nullptr;
     if (existing) {
         LoadAnnotationToDialog(*existing);
     } else {
@@ -521,21 +521,21 @@ void AnnotationForm::ok() {
         ApplyToSelectedAnnotations();
     } else {
         if (ObjIndex == 0) {
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(model_);
-            ObjIndex = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateNew(model_);
+            ObjIndex = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations();
         }
-        CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex);
+        CAnnotation* annotation = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(ObjIndex);
         if (annotation) {
             ApplyDialogToAnnotation(*annotation, false);
             WORKMOD::EnforceMinAnnotationSize(model_, ObjIndex);
             const int16_t window = ParentFormType == 2 ? 2 : 1;
             if (annotation->ImageIndex(window) > 0 && annotation->OwnerForm == ParentFormType &&
                 !annotation->IsAnnotationInScenario(window, CurrentScenarioPath(model_))) {
-                WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
+                WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
                 if (window == 1) WORKMOD::DeselectAllObjects(model_, 0);
                 else if (WorkspaceActions* a = actions()) a->UnSelectAllVisualReportAnnotations();
             }
-            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(model_, ParentFormType, ObjIndex);
+            WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.CreateVSDrawObj(model_, ParentFormType, ObjIndex);
             if (WorkspaceActions* a = actions()) {
                 if (window == 1) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
                 else a->DrawVisualReport();
@@ -555,7 +555,7 @@ void AnnotationForm::ApplyToSelectedAnnotations() {
     if (a && a->ChooseAnnotationProperties(*this, TempAnnotation, codes)) {
         for (int16_t number : globalList_)
             if (number > 0)
-                if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number))
+                if (CAnnotation* annotation = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(number))
                     annotation->CopyDataFromGrid(TempAnnotation, codes);
     }
     TempAnnotation = CAnnotation(model_.WorkspacePrefs());
@@ -583,7 +583,7 @@ void AnnotationForm::useDefault() {
 }
 
 bool WORKMOD::EditAnnotationInDialog(const Model& model, int16_t annotationNumber) {
-    const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* annotation = WORKMOD::WorkspaceContentOf(model).AnnotateMgr.Annotation(annotationNumber);
     if (!annotation) return false;
     AnnotationForm dialog(model);
     dialog.Load();

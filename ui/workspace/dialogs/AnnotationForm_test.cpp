@@ -34,8 +34,9 @@ protected:
         OpenModel().Document().ModelSavedFlag(-1);
     }
     ~AnnotationDialog() override { OpenModel().Document().ModelSavedFlag(-1); }
-    static CAnnotation& addAnnotation() {
-        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+    // An annotation of the model handed: the one in use unless a test names another.
+    static CAnnotation& addAnnotation(const Model& of = OpenModel()) {
+        CAnnotation& a = WORKMOD::WorkspaceContentOf(of).AnnotateMgr.CreateNew(of);
         a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
         a.ShowText = true;
         a.Text = "Note";
@@ -77,9 +78,9 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(form.Cancelled);
-    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(form.ObjIndex, 1);
-    const CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
+    const CAnnotation& a = *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1);
     EXPECT_EQ(a.Text, "Compressor house");
     EXPECT_TRUE(a.ShowText);
     EXPECT_TRUE(a.ShowInAllScenarios);
@@ -104,7 +105,7 @@ TEST_F(AnnotationDialogOfASecondModel, AnchoringInItPlacesByThatModelsJunctionAn
     // Junction 7 stands at (2000, 3000) in the open model and at (5000, 6000) in the second.
     workspacetest::appendJct(junctions, 7, 5000, 6000, 2);
     document.ModelSavedFlag(-1);
-    CAnnotation& a = addAnnotation();
+    CAnnotation& a = addAnnotation(held);
     TestScript script;
     script.onModal<AnnotationForm>([](AnnotationForm& f) {
         f.TAB_Specs.user().choose(3);
@@ -168,7 +169,7 @@ TEST_F(AnnotationDialog, TheVisualReportDialogHasNoVisualReportBox) {
     form.ParentFormType = 2;
     form.ShowVisualReportAnnotation();
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 0);
 }
 
 TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
@@ -185,8 +186,8 @@ TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
         f.CMB_BorderThick.user().choose("4");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Shape, 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BorderThickness, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Shape, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->BorderThickness, 4);
 }
 
 TEST_F(AnnotationDialog, EachColoursSampleAndButtonsStandOnItsCaptionsLine) {
@@ -253,7 +254,7 @@ TEST_F(AnnotationDialog, AChosenColourAndFontAreTaken) {
     form.ObjIndex = 1;
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
-    const CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
+    const CAnnotation& a = *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1);
     EXPECT_EQ(a.LineColor, 0x123456);
     EXPECT_EQ(a.FontName, "Arial");
     EXPECT_EQ(a.FontSize, 12);
@@ -263,7 +264,7 @@ TEST_F(AnnotationDialog, AChosenColourAndFontAreTaken) {
 TEST_F(AnnotationDialog, TakingTheAnnotationOutOfTheScenarioReleasesItsControl) {
     CAnnotation& a = addAnnotation();
     a.ImageIndex(1, 1);
-    WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages = 1;
+    WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumWorkspaceImages = 1;
     WORKMOD::AddJctToSelection(model, 1);
     editOnWorkspace(1, [](AnnotationForm& f) {
         f.TAB_Specs.user().choose(4);
@@ -274,7 +275,7 @@ TEST_F(AnnotationDialog, TakingTheAnnotationOutOfTheScenarioReleasesItsControl) 
     EXPECT_FALSE(a.ShowInAllScenarios);
     EXPECT_FALSE(a.IsAnnotationInScenario(1, kBase));
     EXPECT_EQ(a.ImageIndex(1), 0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumWorkspaceImages, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
 }
 
@@ -312,7 +313,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
         a.Text = "Note " + std::to_string(i);
     }
     std::vector<std::string> before;
-    for (int16_t n = 1; n <= 3; ++n) before.push_back(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->BuildData());
+    for (int16_t n = 1; n <= 3; ++n) before.push_back(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(n)->BuildData());
     dialogActions.tickedGroups = {11};
     TestScript script;
     script.onModal<AnnotationForm>([](AnnotationForm& f) {
@@ -335,7 +336,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(dialogActions.has("copy-data window"));
     for (int16_t n = 1; n <= 3; ++n) {
-        CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
+        CAnnotation& a = *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(n);
         EXPECT_EQ(a.LineColor, 0x00AA00);
         EXPECT_EQ(a.Text, "Note " + std::to_string(n - 1));
         a.LineColor = 0x111111 * n;
@@ -351,7 +352,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     again.Load();
     again.ObjIndex = 0;
     again.ShowManagerAnnotation({1, 2, 3});
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData(), before[1]);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->BuildData(), before[1]);
 }
 
 TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
@@ -369,7 +370,7 @@ TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
         f.BTN_Cancel.user().click();
     });
     EXPECT_TRUE(WORKMOD::EditAnnotationInDialog(OpenModel(), 2));
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "On the report");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->Text, "On the report");
     EXPECT_TRUE(dialogActions.has("report redraw"));
     EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(OpenModel(), 1));
     EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(OpenModel(), 9));
@@ -406,7 +407,7 @@ TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
     EXPECT_NE(readWholeFile(IOFILES::SettingsState().SettingsFilePath).find("[Annotation Defaults]"), std::string::npos);
-    EXPECT_FALSE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->ShowLine);
+    EXPECT_FALSE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->ShowLine);
     IOFILES::SettingsState().SettingsFilePath = savedSettings;
 }
 

@@ -92,7 +92,7 @@ void AnnotationManagerForm::keepChanges() {
 
 void AnnotationManagerForm::SetupAnnotationGrid() {
     GRD_Annotations.setCols(kColumns);
-    GRD_Annotations.setRows(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() + 1);
+    GRD_Annotations.setRows(WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations() + 1);
     GRD_Annotations.setFixedRows(1);
     GRD_Annotations.setFixedCols(0);
     GRD_Annotations.setColWidth(0, 425);
@@ -109,9 +109,9 @@ void AnnotationManagerForm::SetupAnnotationGrid() {
 
 void AnnotationManagerForm::FillAnnotationGrid(int16_t Limit) {
     const int16_t first = Limit == 0 ? int16_t{1} : Limit;
-    const int16_t last = Limit == 0 ? WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() : Limit;
+    const int16_t last = Limit == 0 ? WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations() : Limit;
     for (int16_t i = first; i <= last && i < GRD_Annotations.rows(); ++i) {
-        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
+        const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(i);
         if (!a) continue;
         if (a->Selected) GRD_Annotations.setCellCheck(i, 0, flexChecked);
         if (a->ShowText) GRD_Annotations.setTextMatrix(i, 1, "X");
@@ -148,7 +148,7 @@ void AnnotationManagerForm::tick(int index) {
 
 void AnnotationManagerForm::hide() {
     for (int16_t row : tickedRows())
-        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(row)) a->Hidden = !a->Hidden;
+        if (CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(row)) a->Hidden = !a->Hidden;
     SetupAnnotationGrid();
     FillAnnotationGrid(0);
 }
@@ -160,7 +160,7 @@ void AnnotationManagerForm::removeFromScenario() {
         return;
     const std::string current = CurrentScenarioPath(model_);
     for (int16_t row : tickedRows()) {
-        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(row);
+        CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(row);
         if (!a) continue;
         if (a->ShowInAllScenarios) {
             a->ClearAllScenarios();
@@ -184,8 +184,8 @@ void AnnotationManagerForm::deleteTicked() {
     if (!WorkspaceDialogs::AskYesNo(question, true, false)) return;
     // A deletion moves the last annotation into the freed number: going from the last row keeps the numbers of
     // the rows still to come.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
-    if (WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
+    if (WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.NumAnnotations() == 0) {
         GRD_Annotations.setRows(1);
         return;
     }
@@ -202,7 +202,7 @@ void AnnotationManagerForm::edit() {
     AnnotationForm dialog(model_);
     dialog.Load();
     if (editList_.size() == 1) {
-        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(editList_.front());
+        const CAnnotation* a = WORKMOD::WorkspaceContentOf(model_).AnnotateMgr.Annotation(editList_.front());
         dialog.ParentFormType = a ? a->OwnerForm : int16_t{1};
         dialog.ObjIndex = editList_.front();
         if (a) dialog.AnchorX = a->X1, dialog.AnchorY = a->Y1, dialog.StretchX = a->X2, dialog.StretchY = a->Y2;
@@ -218,7 +218,7 @@ void AnnotationManagerForm::edit() {
 }
 
 void WORKMOD::ShowAnnotationManager(const Model& model) {
-    if (WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) {
+    if (WORKMOD::WorkspaceContentOf(model).AnnotateMgr.NumAnnotations() == 0) {
         WorkspaceDialogs::Warn("There are no annotations defined.");
         return;
     }

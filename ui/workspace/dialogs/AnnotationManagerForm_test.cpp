@@ -23,7 +23,7 @@ protected:
     }
     ~AnnotationManager() override { OpenModel().Document().ModelSavedFlag(-1); }
     static CAnnotation& add(const std::string& text) {
-        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew(OpenModel());
+        CAnnotation& a = WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.CreateNew(OpenModel());
         a.X1 = 100, a.Y1 = 100, a.X2 = 900, a.Y2 = 500;
         a.ShowText = true;
         a.Text = text;
@@ -80,10 +80,10 @@ TEST_F(AnnotationManager, DeletingRowsTwoAndFiveKeepsTheOthersInTheirNewOrder) {
     form.BTN_Delete.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.messages().at(0).style, platform::vbYesNo + platform::vbDefaultButton2);
-    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 3);
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Text, "one");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "four");
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->Text, "three");
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 3);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Text, "one");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->Text, "four");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(3)->Text, "three");
     EXPECT_EQ(column(form.GRD_Annotations, 7), (std::vector<std::string>{"one", "four", "three"}));
 }
 
@@ -98,10 +98,10 @@ TEST_F(AnnotationManager, DeleteAsksAboutOneAndWarnsAboutNone) {
     form.BTN_Delete.user().click();
     form.BTN_Select[0].user().click();
     form.BTN_Delete.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 1);
     form.BTN_Delete.user().click();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(form.GRD_Annotations.rows(), 1);
     // With no annotation left the tick buttons do nothing.
     for (int i : {0, 1, 2}) form.BTN_Select[i].user().click();
@@ -122,7 +122,7 @@ TEST_F(AnnotationManager, RemovingFromTheCurrentScenarioLeavesSomeOrNone) {
     form.BTN_RemoveScenario.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(column(form.GRD_Annotations, 6), (std::vector<std::string>{"Some", "None"}));
-    const CAnnotation& everywhere = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
+    const CAnnotation& everywhere = *WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1);
     EXPECT_FALSE(everywhere.ShowInAllScenarios);
     EXPECT_TRUE(everywhere.IsAnnotationInScenario(1, kBase + "/Alt"));
     EXPECT_FALSE(everywhere.IsAnnotationInScenario(1, kBase));
@@ -136,8 +136,8 @@ TEST_F(AnnotationManager, HideAndUnhide) {
     EXPECT_EQ(column(form.GRD_Annotations, 6), (std::vector<std::string>{"Hidden", "All"}));
     form.BTN_Select[0].user().click();
     form.BTN_Hide.user().click();
-    EXPECT_FALSE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Hidden);
-    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Hidden);
+    EXPECT_FALSE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(1)->Hidden);
+    EXPECT_TRUE(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->Hidden);
     EXPECT_EQ(column(form.GRD_Annotations, 6), (std::vector<std::string>{"All", "Hidden"}));
     EXPECT_EQ(form.GRD_Annotations.cellCheck(1, 0), flexUnchecked);
     form.BTN_Select[2].user().click();
@@ -166,7 +166,7 @@ TEST_F(AnnotationManager, EditOpensOneAnnotationOrAGlobalEdit) {
     EXPECT_EQ(script.beeps(), 1);
     form.GRD_Annotations.user().toggleCheck(2, 0);
     form.BTN_Edit.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "second");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).AnnotateMgr.Annotation(2)->Text, "second");
     EXPECT_EQ(column(form.GRD_Annotations, 7)[1], "second");
     form.BTN_Select[0].user().click();
     form.BTN_Edit.user().click();

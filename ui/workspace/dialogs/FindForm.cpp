@@ -140,7 +140,7 @@ void FindForm::fillLists() {
 
 void FindForm::fillBookmarks() {
     LST_Bookmarks.Clear();
-    for (const auto& [text, position] : WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList(model_)) {
+    for (const auto& [text, position] : WORKMOD::WorkspaceContentOf(model_).Bookmarks.FillBookmarkList(model_)) {
         LST_Bookmarks.AddItem(text);
         LST_Bookmarks.setItemData(LST_Bookmarks.newIndex(), position);
     }
@@ -197,8 +197,8 @@ void FindForm::pickBookmark() {
     BTN_DelBookmark.setEnabled(true);
     BTN_ClearBookmarks.setEnabled(true);
     const auto position = static_cast<int16_t>(LST_Bookmarks.itemData(at));
-    OPT_Type[WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(position) == 1 ? 1 : 0].setValue(true);
-    setNumber(std::to_string(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(position)));
+    OPT_Type[WORKMOD::WorkspaceContentOf(model_).Bookmarks.BookmarkObjType(position) == 1 ? 1 : 0].setValue(true);
+    setNumber(std::to_string(WORKMOD::WorkspaceContentOf(model_).Bookmarks.BookmarkTag(position)));
 }
 
 void FindForm::numberTyped() {
@@ -271,7 +271,7 @@ void FindForm::addBookmark() {
     if (index == 0) return;
     const int16_t number = isPipe ? model_.PipeList().Pipes[static_cast<size_t>(index)].Number()
                                   : model_.JunctionList().Junctions[static_cast<size_t>(index)]->Number();
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(number, isPipe ? 2 : 1);
+    WORKMOD::WorkspaceContentOf(model_).Bookmarks.AddBookmark(number, isPipe ? 2 : 1);
     fillBookmarks();
     if (LST_Bookmarks.listCount() > 0) LST_Bookmarks.setListIndex(LST_Bookmarks.listCount() - 1);
     BTN_AddBookmark.setEnabled(false);
@@ -280,7 +280,7 @@ void FindForm::addBookmark() {
 void FindForm::deleteBookmark() {
     const int at = LST_Bookmarks.listIndex();
     if (at < 0) return;
-    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(static_cast<int16_t>(LST_Bookmarks.itemData(at)), 0);
+    WORKMOD::WorkspaceContentOf(model_).Bookmarks.RemoveBookmark(static_cast<int16_t>(LST_Bookmarks.itemData(at)), 0);
     fillBookmarks();
     BTN_DelBookmark.setEnabled(false);
     if (LST_Bookmarks.listCount() == 0) BTN_ClearBookmarks.setEnabled(false);
@@ -290,7 +290,7 @@ void FindForm::clearBookmarks() {
     if (platform::MsgBox("Do you want to clear all bookmarks?", platform::vbOKCancel + platform::vbQuestion,
                          "Clear Bookmarks") != platform::vbOK)
         return;
-    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceContentOf(model_).Bookmarks.ClearAllBookmarks();
     LST_Bookmarks.Clear();
     BTN_DelBookmark.setEnabled(false);
     BTN_ClearBookmarks.setEnabled(false);

@@ -206,7 +206,7 @@ TEST_F(FindWindow, AJumpHandsTheChosenObjectToTheDialogAndTheWorkspace) {
 }
 
 TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(12, 2);
+    WORKMOD::WorkspaceContentOf(model).Bookmarks.AddBookmark(12, 2);
     TestScript script;
     FindForm form(OpenModel());
     form.Show();
@@ -218,29 +218,29 @@ TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
     EXPECT_EQ(form.LST_Bookmarks.listIndex(), 1);
     EXPECT_EQ(form.LST_Bookmarks.list(1).substr(0, 3), "J7\t");
     EXPECT_FALSE(form.BTN_AddBookmark.enabled());
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(2), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).Bookmarks.BookmarkObjType(2), 1);
     // A bookmark chosen puts its kind and number into the box.
     form.LST_Bookmarks.user().choose(0);
     EXPECT_TRUE(form.OPT_Type[0].value());
     EXPECT_EQ(form.TXT_Number.text(), "12");
     form.BTN_DelBookmark.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).Bookmarks.NumBookmarks(), 1);
     EXPECT_EQ(form.LST_Bookmarks.listCount(), 1);
     EXPECT_FALSE(form.BTN_DelBookmark.enabled());
     form.LST_Bookmarks.user().choose(0);
     script.expectMessage("Do you want to clear all bookmarks?").answer(platform::vbCancel);
     form.BTN_ClearBookmarks.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).Bookmarks.NumBookmarks(), 1);
     script.expectMessage("Do you want to clear all bookmarks?").answer(platform::vbOK);
     form.BTN_ClearBookmarks.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(form.LST_Bookmarks.listCount(), 0);
     EXPECT_FALSE(form.BTN_ClearBookmarks.enabled());
     // A number without an object adds nothing.
     script.expectMessage("Junction 99 not found.").answer(platform::vbOK);
     form.TXT_Number.user().type("99");
     form.BTN_AddBookmark.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(model).Bookmarks.NumBookmarks(), 0);
 }
 
 TEST_F(FindWindow, AJunctionTypeFilterListsOnlyThatType) {

@@ -108,7 +108,7 @@ GroupManagerForm::GroupManagerForm(Model model) : Form("GroupManagerForm", "Grou
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 523);
     on(Event::Load, [this](EventArgs&) { loadWindow(); });
     on(Event::QueryUnload, [this](EventArgs& e) {
-        if (e.mode == vbFormControlMenu) WORKMOD::WorkspaceState().GroupManager.CopyMeFrom(backupGroups_);
+        if (e.mode == vbFormControlMenu) WORKMOD::WorkspaceContentOf(model_).GroupManager.CopyMeFrom(backupGroups_);
     });
     LST_DefinedGroups.on(Event::Click, [this](EventArgs&) { showGroup(); });
     LST_ShowPipes.on(Event::Click, [this](EventArgs&) { memberClicked(kPipes); });
@@ -131,7 +131,7 @@ GroupManagerForm::GroupManagerForm(Model model) : Form("GroupManagerForm", "Grou
         Unload();
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) {
-        WORKMOD::WorkspaceState().GroupManager.CopyMeFrom(backupGroups_);
+        WORKMOD::WorkspaceContentOf(model_).GroupManager.CopyMeFrom(backupGroups_);
         backupGroups_.ClearAllGroups();
         Unload();
     });
@@ -141,7 +141,7 @@ ListBox& GroupManagerForm::listOf(int16_t kind) {
     return kind == kPipes ? LST_ShowPipes : kind == kJcts ? LST_ShowJcts : LST_ShowGroups;
 }
 
-CGroup* GroupManagerForm::current() { return currentGroup_ > 0 ? WORKMOD::WorkspaceState().GroupManager.Group(currentGroup_) : nullptr; }
+CGroup* GroupManagerForm::current() { return currentGroup_ > 0 ? WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(currentGroup_) : nullptr; }
 
 void GroupManagerForm::loadWindow() {
     CancelledFlag = false;
@@ -151,7 +151,7 @@ void GroupManagerForm::loadWindow() {
     LST_ShowPipes.setListIndex(-1);
     Junction::FillJunctionList(model_, LST_ShowJcts, 0, false, 0, false, false, true, false);
     LST_ShowJcts.setListIndex(-1);
-    backupGroups_.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
+    backupGroups_.CopyMeFrom(WORKMOD::WorkspaceContentOf(model_).GroupManager);
     fillDefinedGroups();
     currentGroup_ = 0;
     updatingLists_ = false;
@@ -161,9 +161,9 @@ void GroupManagerForm::loadWindow() {
 
 void GroupManagerForm::fillDefinedGroups() {
     LST_DefinedGroups.Clear();
-    for (const std::string& name : WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(0)) {
+    for (const std::string& name : WORKMOD::WorkspaceContentOf(model_).GroupManager.FillGroupNameList(0)) {
         LST_DefinedGroups.AddItem(name);
-        LST_DefinedGroups.setItemData(LST_DefinedGroups.newIndex(), WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name));
+        LST_DefinedGroups.setItemData(LST_DefinedGroups.newIndex(), WORKMOD::WorkspaceContentOf(model_).GroupManager.GetGroupNameIndex(name));
     }
 }
 
@@ -222,10 +222,10 @@ void GroupManagerForm::ShowGroupSubgroups() {
     updatingLists_ = true;
     LST_ShowGroups.Clear();
     std::vector<bool> selected;
-    const std::vector<std::string> names = WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(currentGroup_, &selected);
+    const std::vector<std::string> names = WORKMOD::WorkspaceContentOf(model_).GroupManager.FillGroupNameList(currentGroup_, &selected);
     for (size_t i = 0; i < names.size(); ++i) {
         LST_ShowGroups.AddItem(names[i]);
-        LST_ShowGroups.setItemData(LST_ShowGroups.newIndex(), WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(names[i]));
+        LST_ShowGroups.setItemData(LST_ShowGroups.newIndex(), WORKMOD::WorkspaceContentOf(model_).GroupManager.GetGroupNameIndex(names[i]));
         if (selected[i]) LST_ShowGroups.setSelected(LST_ShowGroups.newIndex(), true);
     }
     LST_ShowGroups.setListIndex(-1);
@@ -237,7 +237,7 @@ void GroupManagerForm::updateCountLabels() {
     LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, model_.PipeList().NumPipes, "Selected:"));
     LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, model_.JunctionList().NumJcts, "Selected:"));
     LBL_SubgroupCount.setCaption(CommonControls::GetSelectionCountText(
-        LST_ShowGroups, std::max(0, WORKMOD::WorkspaceState().GroupManager.NumGroups() - 1), "Selected:"));
+        LST_ShowGroups, std::max(0, WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups() - 1), "Selected:"));
 }
 
 void GroupManagerForm::memberClicked(int16_t kind) {
@@ -381,7 +381,7 @@ int16_t GroupManagerForm::CreateNewGroup() {
     while (true) {
         if (!askName("New Group", "", name)) return 0;
         HourglassPointer hourglass;
-        if (WORKMOD::WorkspaceState().GroupManager.AddGroup(name)) break;
+        if (WORKMOD::WorkspaceContentOf(model_).GroupManager.AddGroup(name)) break;
         WorkspaceDialogs::Warn(kNameExists);
     }
     HourglassPointer hourglass;
@@ -419,7 +419,7 @@ void GroupManagerForm::renameGroup() {
     while (true) {
         if (!askName("Rename Group", oldName, name)) return;
         HourglassPointer hourglass;
-        const int16_t result = WORKMOD::WorkspaceState().GroupManager.RenameGroup(oldName, name);
+        const int16_t result = WORKMOD::WorkspaceContentOf(model_).GroupManager.RenameGroup(oldName, name);
         if (result == 1) {
             WorkspaceDialogs::Warn(kNameExists);
             continue;
@@ -442,7 +442,7 @@ void GroupManagerForm::deleteGroup() {
     if (!group) return;
     const std::string name = group->GroupName;
     if (!WorkspaceDialogs::AskYesNo("Are you sure you want to delete the group '" + name + "'", false)) return;
-    WORKMOD::WorkspaceState().GroupManager.DeleteGroup(name);
+    WORKMOD::WorkspaceContentOf(model_).GroupManager.DeleteGroup(name);
     updatingLists_ = true;
     fillDefinedGroups();
     currentGroup_ = 0;
@@ -491,8 +491,8 @@ GroupSelectForm::GroupSelectForm(Model model) : Form("GroupSelectForm", "Select 
 
 void GroupSelectForm::fillTree() {
     TVW_CurrentGroups.Clear();
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
-        const CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups(); ++g) {
+        const CGroup& group = *WORKMOD::WorkspaceContentOf(model_).GroupManager.Group(g);
         const std::string key = "g" + std::to_string(g);
         TVW_CurrentGroups.Add("", tvwLast, key, group.GroupName);
         const auto branch = [&](const std::string& letter, const std::string& title, int16_t count,
@@ -538,11 +538,11 @@ void GroupSelectForm::select() {
     if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(model_, 0);
     for (int16_t p = 1; p <= model_.PipeList().NumPipes; ++p) {
         CPipe& pipe = model_.PipeList().Pipes[static_cast<size_t>(p)];
-        if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
+        if (WORKMOD::WorkspaceContentOf(model_).GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
     }
     for (int16_t j = 1; j <= model_.JunctionList().NumJcts; ++j) {
         CJctCommon& jct = *model_.JunctionList().Junctions[static_cast<size_t>(j)];
-        if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
+        if (WORKMOD::WorkspaceContentOf(model_).GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
     }
     WORKMOD::BuildSelectionLists(model_);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

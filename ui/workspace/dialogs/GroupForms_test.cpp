@@ -20,8 +20,8 @@ using namespace platform::ui;
 // Every group as its name and record, to compare the groups before and after.
 std::vector<std::string> groupRecords() {
     std::vector<std::string> records;
-    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g)
-        records.push_back(WORKMOD::WorkspaceState().GroupManager.Group(g)->GroupName + "|" + WORKMOD::WorkspaceState().GroupManager.Group(g)->BuildData());
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(); ++g)
+        records.push_back(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(g)->GroupName + "|" + WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(g)->BuildData());
     return records;
 }
 
@@ -59,8 +59,8 @@ protected:
     }
     ~Groups() override { OpenModel().Document().ModelSavedFlag(-1); }
     static CGroup& makeGroup(const std::string& name, std::vector<int16_t> pipes, std::vector<int16_t> jcts) {
-        WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
-        CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(WORKMOD::WorkspaceState().GroupManager.NumGroups());
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup(name);
+        CGroup& group = *WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups());
         for (int16_t p : pipes) group.AddPipe(p);
         for (int16_t j : jcts) group.AddJct(j);
         return group;
@@ -93,7 +93,7 @@ TEST_F(Groups, WithoutGroupsEveryObjectIsListedAndClicksChangeNothing) {
     EXPECT_EQ(form.LST_ShowJcts.listCount(), 3);
     EXPECT_EQ(form.CurrentGroup(), 0);
     form.LST_ShowPipes.user().choose(0);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 0);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
 }
@@ -119,8 +119,8 @@ TEST_F(Groups, ANewGroupTakesTheObjectsSelectedOnTheWorkspace) {
     GroupManagerForm form(OpenModel());
     form.Show();
     form.BTN_CreateGroup.user().click();
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
-    const CGroup& east = *WORKMOD::WorkspaceState().GroupManager.Group(1);
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 1);
+    const CGroup& east = *WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1);
     EXPECT_EQ(east.GroupName, "East");
     EXPECT_EQ(pipeTags(east), (std::vector<int16_t>{10, 30}));
     EXPECT_EQ(jctTags(east), (std::vector<int16_t>{2}));
@@ -139,7 +139,7 @@ TEST_F(Groups, AnExistingNameIsRefusedAndAskedAgain) {
     form.Show();
     form.BTN_CreateGroup.user().click();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 2);
     EXPECT_EQ(form.LST_DefinedGroups.list(form.LST_DefinedGroups.listIndex()), "West");
     // Renaming to the unchanged name counts as an existing name.
     answerName(script, "West", "Rename Group");
@@ -147,14 +147,14 @@ TEST_F(Groups, AnExistingNameIsRefusedAndAskedAgain) {
     answerName(script, "Far West", "Rename Group");
     form.BTN_RenameGroup.user().click();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->GroupName, "Far West");
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->GroupName, "Far West");
     EXPECT_EQ(form.LST_DefinedGroups.list(form.LST_DefinedGroups.listIndex()), "Far West");
 }
 
 TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {10}, {1});
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("South");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddSubGroup("South");
     const std::vector<std::string> before = groupRecords();
     TestScript script;
     answerName(script, "East");
@@ -180,7 +180,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     kept.Show();
     kept.LST_ShowJcts.user().choose(1);
     kept.BTN_OK.user().click();
-    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{2, 5}));
+    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)), (std::vector<int16_t>{2, 5}));
     EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(Groups, TheCountLabelsTellWhatIsNotShown) {
 TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {}, {});
-    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("North");
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)->AddSubGroup("North");
     makeGroup("West", {}, {});
     TestScript script;
     script.expectMessage("Are you sure you want to delete the group 'North'").answer(platform::vbYes);
@@ -244,8 +244,8 @@ TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
     form.Show();
     EXPECT_EQ(form.LST_ShowGroups.listCount(), 2);
     form.BTN_DeleteGroup.user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->NumSubGroups(), 0);
     EXPECT_EQ(form.LST_ShowGroups.listCount(), 0);
     EXPECT_EQ(form.LST_ShowPipes.selCount(), 0);
     EXPECT_EQ(form.LST_ShowJcts.selCount(), 0);
@@ -260,10 +260,10 @@ TEST_F(Groups, SubgroupsAreChosenByName) {
     form.Show();
     ASSERT_EQ(form.LST_ShowGroups.listCount(), 1);
     form.LST_ShowGroups.user().choose(0);
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 1);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->SubGroupName(1), "South");
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->NumSubGroups(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->SubGroupName(1), "South");
     form.BTN_SelectGroups[2].user().click();
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(Groups, SpecialChoosesTheGroupsJunctions) {
@@ -291,13 +291,13 @@ TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
     cancelled.Load();
     cancelled.DoCreateFromMenu();
     EXPECT_TRUE(cancelled.CancelledFlag);
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 0);
     GroupManagerForm made(OpenModel());
     made.Load();
     made.DoCreateFromMenu();
     EXPECT_FALSE(made.CancelledFlag);
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
-    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{5}));
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 1);
+    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)), (std::vector<int16_t>{5}));
 }
 
 // --- Select Group ---
@@ -323,7 +323,7 @@ protected:
     SelectGroup() {
         makeGroup("North", {10}, {1});
         makeGroup("Inner", {}, {5});
-        WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("Inner");
+        WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)->AddSubGroup("Inner");
     }
     static std::vector<int16_t> selectedPipes() {
         return std::vector<int16_t>(WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? 1 : 0),
@@ -413,19 +413,19 @@ TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup
     });
     WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
-    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{20}));
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 1);
+    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(1)), (std::vector<int16_t>{20}));
     // The duplicate-special window's group comes without the manager.
     answerName(script, "Copy");
     WORKMOD::CreateGroupFromSelection(OpenModel());
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
-    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(2)), (std::vector<int16_t>{20}));
+    ASSERT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 2);
+    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.Group(2)), (std::vector<int16_t>{20}));
     // A cancelled name shows nothing.
     script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
     WORKMOD::ShowCreateGroup(OpenModel());
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.NumGroups(), 2);
 }
 
 TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {

@@ -149,8 +149,8 @@ void SelectSpecialForm::fillSelectionTypes() {
         add("Junction Output Properties", JunctionOutputProperties);
     }
     add("Optimization Parameters", OptimizationParameters);
-    if (WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() > 0) add("Set As Bookmarks", SetAsBookmarks);
-    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) add("Groups", Groups);
+    if (WORKMOD::WorkspaceContentOf(model_).Bookmarks.NumBookmarks() > 0) add("Set As Bookmarks", SetAsBookmarks);
+    if (WORKMOD::WorkspaceContentOf(model_).GroupManager.NumGroups() > 0) add("Groups", Groups);
     Busy = true;
     CMB_SelectionType.setListIndex(0);
     Busy = false;

@@ -78,8 +78,8 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
         EXPECT_EQ(form.CMB_SelectionType.itemData(3), SelectSpecialForm::NumberRange);
     }
     model.Files().OutputControl.OutputExists = -1;
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
-    WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
+    WORKMOD::WorkspaceContentOf(OpenModel()).Bookmarks.AddBookmark(10, 2);
+    WORKMOD::WorkspaceContentOf(OpenModel()).GroupManager.AddGroup("North");
     SelectSpecialForm form(OpenModel(), noRun);
     form.Load();
     const std::vector<std::string> all = types(form);
