@@ -255,6 +255,8 @@ void CDatabaseObject::ParseDBInfo(const std::string& record, const std::string& 
         nextInteger(DBCategory);
         nextInteger(DBSourceType);
         nextText(DBParentDesc);
+        Description = CUSTOM::CurrentDatabaseDescription(Description);
+        DBParentDesc = CUSTOM::CurrentDatabaseDescription(DBParentDesc);
         std::string storedParentFileName = "None";
         nextText(storedFileName);
         nextText(storedParentFileName);
@@ -493,7 +495,13 @@ std::string ReadDatabaseDescription(const std::string& path, bool enciphered) {
     }
     line = TextBasics::trimmed(withoutCarriageReturn(line));
     if (line.empty() || line[0] == '[') return kUntitledDatabase;
-    return line;
+    return CurrentDatabaseDescription(line);
+}
+
+std::string CurrentDatabaseDescription(const std::string& description) {
+    return TextBasics::equalsIgnoringCase(TextBasics::trimmed(description), kFormerInternalDatabaseTitle)
+               ? std::string(kInternalDatabaseTitle)
+               : description;
 }
 
 std::string AvailableComponentHeading(int16_t jctType) {

@@ -146,6 +146,16 @@ private:
 
 namespace CUSTOM {
 
+// The description of the internal database, as the file created when it is missing carries it.
+inline constexpr const char* kInternalDatabaseTitle = "Corvane DEFAULT INTERNAL DATABASE";
+// The description the internal database carried before it was named as it is now: models, cost databases and
+// directory files of that time name their parent by it, and they still find the internal database.
+inline constexpr const char* kFormerInternalDatabaseTitle = "Stravo Internal Database";
+
+// The description as the program names the database now: the former name of the internal database (in any
+// case) becomes its current one; any other text is returned unchanged.
+std::string CurrentDatabaseDescription(const std::string& description);
+
 // The first line of a database file, trimmed; "UNTITLED DATABASE" when it is empty, begins with "[" or the
 // file cannot be read. Enciphered files have their first line deciphered.
 std::string ReadDatabaseDescription(const std::string& path, bool enciphered = false);

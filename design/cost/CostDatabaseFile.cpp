@@ -431,7 +431,7 @@ bool ReadCostDatabaseHeader(std::istream& file, CostDatabaseHeader& header, std:
     header.CostType = CommonNumbers::ParseLong(get("COSTTYPE", "10"));
     header.Association = get("ASSOCIATION", "");
     header.EngDataFileName = get("ENGDATAFILENAME", "None");
-    header.EngDataDescription = get("ENGDATADESCRIPTION", "");
+    header.EngDataDescription = CUSTOM::CurrentDatabaseDescription(get("ENGDATADESCRIPTION", ""));
     header.MonetaryUnits = get("MONETARYUNITS", "");
     std::string placeholder;
     header.Notes = CommonStrings::DecodeLineBreaks(get("NOTES", ""), placeholder);

@@ -172,6 +172,31 @@ TEST_F(ConnectionsTest, ACostDatabaseWithoutItsEngineeringDatabaseIsRefused) {
               "Databases Tab in Database Manager window.");
 }
 
+// A model written when the internal database had its former name names the cost database's parent by it: the
+// cost database hangs below the internal database as it is called now, and is written back under that name.
+TEST_F(ConnectionsTest, ACostDatabaseNamingTheInternalDatabaseByItsFormerNameFindsIt) {
+    const std::string costs = install("load_user.dat", programFolder() + "/costs.kzq");
+    std::ofstream(CUSTOM::UserDatabaseDirectoryPath(), std::ios::binary)
+        << "Directory\r\n\r\n[ENGINEERING DATABASES]\r\nNumber= 0\r\n\r\n[COST DATABASES]\r\nNumber= 1\r\n"
+        << costs << ", Stravo4.dat, Stravo Internal Database\r\n";
+    const std::string record = "1,12,1,Load User Database,2,4,%s,costs.kzq,Stravo4.dat,10,1,1,1,1,1,1,1,1,1,1,2,0,0";
+    auto named = [&](std::string parent) { return std::string(record).replace(record.find("%s"), 2, parent); };
+    writeSettings("[Database Connections]\r\nNumber of Databases= 1\r\nDatabase1= " + named("Stravo Internal Database") +
+                  "\r\n");
+    IOFILES::Read_INI_Database(nullptr);
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+    ASSERT_EQ(NumConnectedDatabases(), 3);
+    EXPECT_EQ(DatabasesState().Databases(1).Description, CUSTOM::kInternalDatabaseTitle);
+    EXPECT_EQ(DatabasesState().Databases(3).DBParentDesc, CUSTOM::kInternalDatabaseTitle);
+    EXPECT_EQ(DatabasesState().Databases(3).DBParentFileName, CUSTOM::InternalDatabasePath());
+    const std::vector<AvailableDatabaseEntry> listed = CUSTOM::ReadUserDatabaseList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].ParentDescription, CUSTOM::kInternalDatabaseTitle);
+    ASSERT_TRUE(IOFILES::WriteDatabaseConnections());
+    EXPECT_NE(settingsText().find("Database1= " + named(CUSTOM::kInternalDatabaseTitle) + "\r\n"), std::string::npos)
+        << settingsText();
+}
+
 TEST_F(ConnectionsTest, FewerRecordsThanTheCountWarnWithTheLastMissingKey) {
     install("DATABASE.LIB", CUSTOM::SharedDatabaseListPath());
     installInProgramFolder("load_plant.dat");

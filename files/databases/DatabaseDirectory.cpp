@@ -91,7 +91,7 @@ void addDirectoryCost(std::vector<AvailableDatabaseEntry>& list, const std::stri
         const std::string path = resolvedEntry(commaField(line, 1));
         if (path.empty() || isMeansCostFile(path) || !CommonFiles::FileExists(path) || listed(list, path)) continue;
         list.push_back({path, ReadDatabaseDescription(path), kind, DatabaseCategory::Cost, commaField(line, 2),
-                        commaField(line, 3)});
+                        CurrentDatabaseDescription(commaField(line, 3))});
     }
 }
 

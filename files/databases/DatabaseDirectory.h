@@ -28,7 +28,6 @@ struct AvailableDatabaseEntry {
 namespace CUSTOM {
 
 inline constexpr const char* kUserDirectoryTitle = "Corvane User Database Directory";
-inline constexpr const char* kInternalDatabaseTitle = "Corvane DEFAULT INTERNAL DATABASE";
 inline constexpr const char* kKbaseCostDescription = "Kbase Cost Information";
 
 // The files of the path objects: internal default database, local user database, shared list, user directory.

@@ -168,6 +168,10 @@ TEST_F(ConnectionRecordTest, DescriptionOfADatabaseFile) {
         {"[Fluid List]\r\nNumber= 0\r\n", "UNTITLED DATABASE"},
         {"\r\nPlant Data\r\n", "UNTITLED DATABASE"},
         {"", "UNTITLED DATABASE"},
+        // An internal database written before it was renamed reads by its current name.
+        {"Stravo Internal Database\r\n\r\n[Fluid List]\r\n", "Corvane DEFAULT INTERNAL DATABASE"},
+        {"STRAVO INTERNAL DATABASE\r\n", "Corvane DEFAULT INTERNAL DATABASE"},
+        {"Stravo Internal Database 2\r\n", "Stravo Internal Database 2"},
     };
     for (const Case& c : cases) {
         const fs::path file = temp.write("description.dat", c.text);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <unordered_set>
+#include <vector>
 
 #include <wx/evtloop.h>
 #include <wx/mdi.h>
@@ -177,8 +179,21 @@ ControlPeer* FormWindow::peerOf(const ui::Control& control) const {
 
 void FormWindow::addMissingPeers() {
     if (!form_) return;
+    // Every pass of the event loop comes here, a long run's pump among them (tens of times a second): while the
+    // form's controls stand as they did, nothing is missing but what has no widget of its own (a label painted on
+    // its picture box), and nothing is looked up. Otherwise the controls that have their widgets are found in a
+    // set, not each against every peer.
+    const std::uint64_t version = form_->controlsVersion();
+    if (peersMadeAt_ == version) return;
+    peersMadeAt_ = version;
+    std::unordered_set<const ui::Control*> withPeers;
+    withPeers.reserve(peers_.size());
+    for (const auto& peer : peers_) withPeers.insert(peer->control());
+    std::vector<ui::Control*> controls;
+    for (ui::Control* c : form_->controls())
+        if (c && !withPeers.contains(c)) controls.push_back(c);
+    if (controls.empty()) return;
     // Containers come before what they hold, so that a picture box's panel is there for its widgets.
-    std::vector<ui::Control*> controls = form_->controls();
     std::stable_partition(controls.begin(), controls.end(), [](const ui::Control* c) { return dynamic_cast<const ui::PictureBox*>(c); });
     for (ui::Control* c : controls) {
         if (!c || peerOf(*c)) continue;

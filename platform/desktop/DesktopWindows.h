@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,8 @@ private:
     int ticket_ = 0;
     int applying_ = 0;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
+    // The form's controls version when every control that can have a widget was last given one.
+    std::optional<std::uint64_t> peersMadeAt_;
     // The z-order of each control as its widget last took it.
     std::vector<std::pair<const ui::Control*, int>> zApplied_;
 };

@@ -39,6 +39,7 @@ void Control::setContainer(Control* container) {
     if (container != container_) {
         leaveContainer();
         joinContainer(container);
+        if (form_) ++form_->controlsVersion_;
     }
     notify("Container");
 }

@@ -66,10 +66,12 @@ void Form::setCaption(std::string caption) {
 void Form::adopt(Control* control) {
     control->formSlot_ = controls_.size();
     controls_.push_back(control);
+    ++controlsVersion_;
 }
 
 void Form::forget(Control* control) {
     // The control has cut its children loose itself (Control's destructor).
+    ++controlsVersion_;
     if (control->formSlot_ < controls_.size() && controls_[control->formSlot_] == control) {
         controls_[control->formSlot_] = nullptr;
         ++holes_;

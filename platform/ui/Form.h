@@ -3,6 +3,7 @@
 
 #include "platform/ui/Control.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,9 @@ public:
 
     // Every control of the form, in creation order (control arrays' loaded elements included).
     const std::vector<Control*>& controls() const;
+    // Changes whenever a control comes, goes or moves to another container: a window that has made the widgets of
+    // every control it can need not look again while it stands the same.
+    std::uint64_t controlsVersion() const { return controlsVersion_; }
     Control* findControl(const std::string& name, int index = -1) const;
     Control* activeControl() const { return activeControl_; }
     CommandButton* defaultButton() const { return defaultButton_; }
@@ -116,6 +120,7 @@ private:
     // a form of thousands of controls costs one pass, not one pass per control.
     mutable std::vector<Control*> controls_;
     mutable std::size_t holes_ = 0;
+    std::uint64_t controlsVersion_ = 0;
     void closeUp() const;
     // The front-most and back-most stacking places given so far: bringing a control to the front or sending it to
     // the back takes the next place without visiting every control of the form.

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "files/DatabaseObject.h"
+
 namespace ChemLibData {
 
-// Description line of the program's internal engineering database when the generator creates it.
-inline constexpr const char* kInternalDatabaseDescription = "Stravo Internal Database";
+// Description line of the program's internal engineering database when the generator creates it: the one the
+// program gives the database it creates when none is there.
+inline constexpr const char* kInternalDatabaseDescription = CUSTOM::kInternalDatabaseTitle;
 
 // The "[Fluid List]" section: heading, count line and one property-data record per gas.
 std::string fluidListSection();

@@ -10,6 +10,7 @@
 #include "design/cost/CCostManager.h"
 #include "design/cost/CostDatabaseFile.h"
 #include "design/cost/CostVocabulary.h"
+#include "files/DatabaseObject.h"
 #include "model/pipes/CPipeMaterial.h"
 
 namespace CostData {
@@ -125,7 +126,7 @@ std::string SampleCostDatabaseText() {
     header.Association = "Sample";
     // The shipped engineering database, found by its description (its first line) wherever the program runs.
     header.EngDataFileName = "Stravo4.dat";
-    header.EngDataDescription = "Stravo Internal Database";
+    header.EngDataDescription = CUSTOM::kInternalDatabaseTitle;
     header.MonetaryUnits = "U.S. Dollars";
     header.Notes = kCostNotes;
     std::ostringstream text;

@@ -107,6 +107,7 @@ void DatabaseManagerForm::addCostDatabase() {
     }
     IOFILES::SettingsText("EngDataFileName", parentFile, status);
     IOFILES::SettingsText("EngDataDescription", parentDescription, status);
+    parentDescription = CUSTOM::CurrentDatabaseDescription(parentDescription);
     const int16_t category = means ? DatabaseCategory::OutsideConstructionCost : DatabaseCategory::Cost;
     try {
         if (std::stoi(typeText) != category) {

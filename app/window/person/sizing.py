@@ -7,7 +7,8 @@ run. The truth comes first, from batch runs of every one of the 27 size combinat
 cheapest combination whose pipes all keep to the velocity, priced by hand from the database's prices. The optimum
 the Output shows is that combination (or one of equal cost); the model keeps its own sizes until the optimum is
 accepted; Edit > Transfer Results to Initial Guesses, "Optimized Pipe Sizes Only", puts the optimum's sizes in the
-pipes, and a batch run of the model saved then keeps to the velocity. Before the run, "Do Not Optimize" and then
+pipes; Ctrl+S saves them, and the saved model, opened again, shows in its Output the numbers a batch run of that file
+(as saved) writes, a run that keeps every pipe to the velocity. Before the run, "Do Not Optimize" and then
 "Optimize" chosen on the Optimization tab of the 6 inch pipe, whose size is in the range and whose roughness is a
 data set's in feet while the dialog shows inches, leave its record as it was (Ctrl+S). The model saved before the transfer, opened again, shows in its Output the numbers a batch run of
 that file writes (the densities of the optimized pipes among them).
@@ -170,8 +171,8 @@ class Sizing(Session):
                    f"P3 keeps its data set's roughness in feet ({kept[27:31] if len(kept) > 30 else kept})")
 
     def reopened_equals_a_run(self, path, name):
-        """The model file opened again: its Output, restored from the file, shows the pipe table a batch run of the
-        file writes."""
+        """The model file opened again: its Output, restored from the file, shows the pipe and junction tables a
+        batch run of the file, as it stands, writes. The batch run's output ('' without one)."""
         self.start(path)
         self.check(self.main.choose("Window", "Output"), "Window > Output is there after the model is opened again")
         settle(1.0)
@@ -179,11 +180,15 @@ class Sizing(Session):
         status = self.close()
         self.check(status == 0, f"the program opened again ends with 0 when closed (ended with {status})")
         run = self.batch(open(path, encoding="latin-1").read(), name)
-        shown_pipes, run_pipes = tables(shown).get("Pipe"), tables(run).get("Pipe")
-        if not self.check(shown_pipes and run_pipes, f"the reopened Output and the batch run of {name} have pipe tables"):
-            return
-        differing = numbers_differing(shown_pipes, run_pipes)
-        self.check(not differing, f"the reopened {name} shows the numbers of a batch run of it (differing: {differing})")
+        for table in ("Pipe", "Jct"):
+            shown_table, run_table = tables(shown).get(table), tables(run).get(table)
+            if not self.check(shown_table and run_table,
+                              f"the reopened Output and the batch run of {name} have {table} tables"):
+                continue
+            differing = numbers_differing(shown_table, run_table)
+            self.check(not differing, f"the reopened {name} shows the {table} numbers of a batch run of it "
+                                      f"(differing: {differing})")
+        return run
 
     def discrete_optimization_chosen(self):
         self.check(self.main.choose("Analysis", "Optimization Control..."), "Analysis > Optimization Control... is there")
@@ -301,22 +306,25 @@ class Sizing(Session):
         self.check(calls is not None and int(calls.group(1)) > 0,
                    f"the output counts the solves the optimization asked for ({calls.group(0) if calls else None})")
 
-        before = self.saved_model("not_accepted.svx")
+        sized = os.path.join(self.folder, "sized.svx")
+        before = self.saved_model("sized.svx")
         self.check(before and sizes_in(before) == sizes_in(self.text),
                    f"before the optimum is accepted the pipes keep their sizes ({sizes_in(before) if before else None})")
+        not_accepted = os.path.join(self.folder, "not_accepted.svx")
+        shutil.copyfile(sized, not_accepted)
         self.accept_the_optimum()
-        after = self.saved_model("accepted.svx")
+        after = self.saved_by_keys(sized, MAIN, "after the optimum is transferred")
         accepted = sizes_in(after) if after else {}
         self.check(accepted == optimum, f"accepting the optimum puts its sizes in the pipes ({accepted})")
         status = self.close()
         self.check(status == 0, f"the program ends with 0 when closed (ended with {status})")
         if before:
-            self.reopened_equals_a_run(os.path.join(self.folder, "not_accepted.svx"), "not_accepted")
+            self.reopened_equals_a_run(not_accepted, "not_accepted")
         if accepted:
-            plain = re.sub(r"(?m)^OptimizationLevel= *\d+", "OptimizationLevel= 0", after.replace("\r\n", "\n"))
-            speeds = fastest(self.batch(plain, "accepted"))
+            speeds = fastest(self.reopened_equals_a_run(sized, "accepted"))
             self.check(speeds and max(speeds.values()) <= MOST_FEET_PER_SEC,
-                       f"a batch run of the accepted sizes keeps to {MOST_FEET_PER_SEC} feet/sec ({speeds})")
+                       f"a batch run of the saved, accepted model keeps to {MOST_FEET_PER_SEC} feet/sec ({speeds})")
+            self.check(speeds and set(speeds) == set(optimum), f"that batch run shows every pipe ({speeds})")
 
 
 def main():
