@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
-from person import Screen, click, double_click, drag, keys, settle, still_picture  # noqa: E402
+from person import Screen, click, double_click, drag, keys, settle, still_picture, until_seen  # noqa: E402
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
@@ -52,9 +52,9 @@ class RoundThree(Views):
         self.program.wait_ended(timeout=10)
 
     def file_menu_dropped(self):
-        """The File menu, opened by its access key as a person opens it to pick an entry by its number."""
-        keys("alt+f")
-        settle(0.8)
+        """The File menu, opened by its access key as a person opens it to pick an entry by its number, once it
+        stands."""
+        self.main.drop_by_key("File", "alt+f")
 
     def no_message_box(self, doing):
         """Once the program is idle, no message box stands among its windows."""
@@ -75,9 +75,9 @@ class RoundThree(Views):
         point = self.workspace_point(*place)
         before = Screen.take()
         drag(tank_x, int(tank_y + tool_offset * side), *point)
-        settle(0.3)
-        self.check(Screen.take().changed_box(before, within=(point[0] - 15, point[1] - 15, 30, 30)) is not None,
-                   f"the junction dropped at {place} shows there")
+        around = (point[0] - 15, point[1] - 15, 30, 30)
+        self.check(until_seen(lambda: Screen.take().changed_box(before, within=around), lambda box: box is not None)
+                   is not None, f"the junction dropped at {place} shows there")
         return point
 
     # -- the steps ------------------------------------------------------------------------------------------------
@@ -114,8 +114,7 @@ class RoundThree(Views):
         drag(*valve, *tank)
         settle(0.5)
         self.program.shot("dropped-and-joined")
-        keys("alt+w")  # Window > Model Data, by the access keys
-        settle(0.8)
+        self.main.drop_by_key("Window", "alt+w")  # Window > Model Data, by the access keys
         keys("m")
         until = time.monotonic() + 30
         while self.main.front_window(PRIMARY_WINDOWS) != "Model Data":
