@@ -390,8 +390,16 @@ class Program:
         lost, or Enter only take the entry's completion."""
         for _ in range(tries):
             settle(0.5)
+            # The pointer off the name's box: the chooser's list of completions drops over the place the menu entry
+            # that opened it was clicked, and a completion under the pointer is the one Enter takes (on a loaded
+            # machine the list of an early prefix comes after the whole name was typed).
+            x, y, width, _ = dialog.geometry()
+            move(x + width // 2, max(0, y - 10))
             keys("ctrl+a")
             type_text(path)
+            # Enter once the chooser has done with the name typed (its completions made): not the list's row.
+            self.wait_quiet()
+            still_picture(longest=2.0)
             self.shot("named-in-" + re.sub(r"\W+", "-", dialog.title)[:30])
             keys("Return")
             if not self.wait_not_active(dialog, 10):

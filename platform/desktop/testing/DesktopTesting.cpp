@@ -247,11 +247,21 @@ bool isEnabledOnScreen(const ui::Control& control) {
 void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
     wxWindow* top = widgetOf(form);
     if (!top) return;
-    top->SetSize(x, y, width, height);
-    // A window manager carries the move out a while after the toolkit asked it to.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    do settleAndAwaitPlacing();
-    while ((windowPlaceOf(*top) != wxPoint(x, y) || top->GetSize() != wxSize(width, height)) && std::chrono::steady_clock::now() < giveUp);
+    const auto placed = [&] { return windowPlaceOf(*top) == wxPoint(x, y) && top->GetSize() == wxSize(width, height); };
+    // A window manager carries the move out a while after the toolkit asked it to. On a loaded machine an ask that
+    // came while the manager was still placing the new window (at the size it first had) can be lost, the move
+    // kept and the size not: the window is then dragged again, as a person would, until it stands as asked.
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds(20);
+    bool first = true;
+    do {
+        // Asked again even where the toolkit takes the window to stand so already.
+        top->SetSize(x, y, width, height, first ? wxSIZE_AUTO : wxSIZE_AUTO | wxSIZE_FORCE);
+        first = false;
+        const auto again = std::min(giveUp, Clock::now() + std::chrono::seconds(3));
+        do settleAndAwaitPlacing();
+        while (!placed() && Clock::now() < again);
+    } while (!placed() && Clock::now() < giveUp);
 }
 
 Picture screenPictureOf(const ui::Control& control) {
