@@ -253,14 +253,23 @@ void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
     // kept and the size not: the window is then dragged again, as a person would, until it stands as asked.
     using Clock = std::chrono::steady_clock;
     const auto giveUp = Clock::now() + std::chrono::seconds(20);
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(top);
     bool first = true;
     do {
+        // A window the manager maximized late is put back to its own size first, as a drag of its title does.
+        if (frame && frame->IsMaximized()) frame->Maximize(false);
         // Asked again even where the toolkit takes the window to stand so already.
         top->SetSize(x, y, width, height, first ? wxSIZE_AUTO : wxSIZE_AUTO | wxSIZE_FORCE);
         first = false;
         const auto again = std::min(giveUp, Clock::now() + std::chrono::seconds(3));
         do settleAndAwaitPlacing();
         while (!placed() && Clock::now() < again);
+        // The manager's last word on the window may come after the toolkit took it to stand as asked: it is looked
+        // at again once that word had time to come.
+        if (placed()) {
+            settleFor(250);
+            settleAndAwaitPlacing();
+        }
     } while (!placed() && Clock::now() < giveUp);
 }
 
