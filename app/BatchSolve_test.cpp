@@ -115,6 +115,8 @@ protected:
         // The fluid data of a new model (its equation of state and enthalpy model), whatever an earlier test chose.
         COMPDATA::SetSystemPropertiesDefaults(model.SystemProperties());
         savedControl_ = model.Files().SolutionControl;
+        // openModel names the document after the file read, as the program does; the name goes with the test.
+        savedModelName_ = OpenModel().Document().ModelName;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
         savedOutputControl_ = model.Files().OutputControl;
@@ -146,7 +148,7 @@ protected:
         model.Files().GoalSeekControl() = savedGoalSeek_;
         model.Files().ScenarioManager = std::make_unique<CScenarioManager>(model);
         OpenModel().Document().ModelFilePath.clear();
-        OpenModel().Document().ModelFilePath.clear();
+        OpenModel().Document().ModelName = savedModelName_;
         fs::current_path(previousFolder_);
     }
 
@@ -265,6 +267,7 @@ protected:
     std::ostringstream out, err;
     testsupport::TempFolder folder_{"stravo-batch-solve"};
     fs::path previousFolder_;
+    std::string savedModelName_;
     SystemPropertiesRecord savedProperties_;
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutputControl_;

@@ -64,8 +64,12 @@ protected:
         output.LST_GeneralOutput.AddItem("Total inflow 12.5 lbm/sec");
         title_ = model.Files().OutputControl.AnalysisTitle;
         model.Files().OutputControl.AnalysisTitle = "Compressor Station";
+        // The printed document is named after the model: the name an earlier test gave it (a path) is not this one's.
+        name_ = model.Document().ModelName;
+        model.Document().ModelName = "station.svx";
     }
     void TearDown() override {
+        model.Document().ModelName = name_;
         model.Files().OutputControl.AnalysisTitle = title_;
         ModelRunShell::Instance().Window().ClearOutputFormCtrls(model, 0);
         PrinterMod::UnloadPrinterForm();
@@ -76,6 +80,7 @@ protected:
     testsupport::TempFolder folder{"stravo-print-app"};
     platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
     std::string title_;
+    std::string name_;
 };
 
 TEST_F(PrintConnectionsTest, TheOutputPdfIsThePrintedOutputWindow) {
@@ -89,7 +94,7 @@ TEST_F(PrintConnectionsTest, TheOutputPdfIsThePrintedOutputWindow) {
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr);
     // Printing goes to the printer's spool folder under the document's name.
     ASSERT_TRUE(ModelRunShell::Instance().PrintOutput());
-    EXPECT_TRUE(std::filesystem::exists(folder / (PrinterMod::GetPrintDocumentName(OpenModel(), PrinterMod::kOutput) + ".pdf")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "station.svx Output.pdf"));
 }
 
 TEST_F(PrintConnectionsTest, TheFileDialogsExportPrintsTheOutputWindowIntoTheFile) {

@@ -185,7 +185,9 @@ TEST_F(OptimizerRun, AnInfeasibleEndGivesItsStatusAndTheLastDesignsSolution) {
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(StartDocumentRun(), model);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(outcome.Status, static_cast<int32_t>(c.status)) << SOLVMOD::GetSolverErrorText(outcome.Status);
-        EXPECT_GT(DocumentRun().driver().ElapsedTime, 0.0f);
+        // The run's time is taken from the time of day, which a float holds to 2 ms (8 ms late in the day): a run
+        // quicker than that (a Release build's) reads 0.
+        EXPECT_GE(DocumentRun().driver().ElapsedTime, 0.0f);
         EXPECT_LE(DocumentRun().driver().ElapsedTime, wall + 0.05);
         // The outlet velocity of the results, by hand from the last design's diameter and the solved outlet state:
         // v = W / (rho A), rho = P / (R T).

@@ -2,6 +2,7 @@
 // renderer draws, the command bar becomes the menus, and a person's input reaches the same events as user().
 #include "platform/desktop/Desktop.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
@@ -10,6 +11,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -1035,6 +1037,22 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
         EXPECT_EQ(shown, c.text);
     }
+}
+
+// A box no step of a test answers (a disk-full error in the midst of a save) is waited for no longer than the
+// limit: the test fails naming the box's text, and the program goes on with the answer Escape gives.
+TEST(Desktop, AMessageBoxNoStepAnswersFailsTheTestWithItsTextWithinTheLimit) {
+    const std::chrono::milliseconds limit = testing::unansweredBoxLimit();
+    ASSERT_GT(limit.count(), 0) << "no watch for unanswered boxes";
+    testing::setUnansweredBoxLimit(std::chrono::milliseconds(500));
+    const auto started = std::chrono::steady_clock::now();
+    platform::MsgBoxResult answer = platform::vbRetry;
+    EXPECT_NONFATAL_FAILURE(answer = platform::MsgBox("Error writing 'a.svx': No space left on device",
+                                                      platform::vbRetryCancel + platform::vbCritical, "Stravo"),
+                            "\"Error writing 'a.svx': No space left on device\"");
+    testing::setUnansweredBoxLimit(limit);
+    EXPECT_EQ(answer, platform::vbCancel);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 TEST(Desktop, AMessageShowsAFileNameThatIsNotUtf8WithReplacementCharacters) {

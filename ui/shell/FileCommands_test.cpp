@@ -92,6 +92,8 @@ protected:
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // The File menu's list of recent files starts empty, whatever an earlier test read or saved into it.
+        IOFILES::SettingsState().RecentFiles = {};
         IOFILES::SetupGlobalPaths();
         StartForm start;
         start.SetInitialFileNames();

@@ -64,6 +64,7 @@ TEST_F(StartupChecks, TheSettingsKeptInTheDataFolderMoveToTheConfigurationFolder
     EXPECT_EQ(testsupport::readWholeFile(earlier), mine) << "the old file stays as it was";
     IOFILES::ReadRecentFiles();
     EXPECT_EQ(IOFILES::SettingsState().RecentFiles[1], "/models/kept.svx");
+    IOFILES::SettingsState().RecentFiles = {};
 
     // Once moved, the configuration folder's file is the one, whatever the old place holds.
     std::ofstream(earlier, std::ios::binary) << "CORVANE STRAVO 4.0 INI FILE\r\n";

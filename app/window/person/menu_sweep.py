@@ -111,11 +111,11 @@ BRINGS_FORWARD = {"Tool bar > Workspace", "Tool bar > Tile Horizontal", "Tool ba
 FRONT_BANDS = {"Workspace": "Workspace", "Model Data": "ModelData", "Output": "Output", "Graph Results": "GraphResults",
                "Visual Report": "VisualReport"}
 
-# Longest wait for what an entry does; most windows stand within half a second. A window may stand a moment after
-# the main window's picture changed for it. Output Control, with its many lists, takes about two seconds under the
-# sanitizers on a quiet machine.
+# Longest look for the first sign of what an entry does (a window of its own, a change of the picture); most
+# windows stand within half a second. What it comes to is judged once the program has gone quiet, so that a window
+# standing only after this (Output Control, with its many lists, takes about two seconds under the sanitizers on a
+# quiet machine, longer under load) is still the entry's window.
 ACT_WAIT = 3.5
-CHANGE_WAIT = 1.0
 
 # The tool bar, as a part of the sweep beside the menus.
 TOOL_BAR = "Tool bar"
@@ -220,8 +220,9 @@ class Sweep:
                 if not front or front.id == main.id:
                     break
                 keys("Escape")
-                # A window busy as Escape reaches it may take a moment longer to go.
-                if self.program.wait_not_active(front, 0.6) and self.program.wait_not_active(front, 1.0):
+                # A window busy as Escape reaches it may take a while longer to go: it is judged to stay once the
+                # program has done what the key asked.
+                if self.program.wait_not_active(front, 0.6) and self.stays_in_front(front):
                     self.escape_refused.append(front.title)
                     # Only while that window is still in front: one that went a moment late would leave the close
                     # keys to the main window, which ends the program.
@@ -230,7 +231,15 @@ class Sweep:
                         keys("alt+F4")
                         self.program.wait_not_active(front, 0.6)
             time.sleep(0.1)
+        # A window still going as the time is up has gone once the program has done what the keys asked.
+        self.program.wait_quiet(others=[self.listener.client.pid])
         return [w.title for w in self.program.windows() if w.id != main.id]
+
+    def stays_in_front(self, window):
+        """Whether `window` still stands in front once the program has gone quiet after a key."""
+        self.program.wait_quiet(others=[self.listener.client.pid])
+        front = self.program.active()
+        return front is not None and front.id == window.id
 
     def neutral_pointer(self):
         """The pointer on the main window's title bar, where it lights nothing up."""
@@ -494,30 +503,29 @@ class Sweep:
             if box is None:
                 return "menu did not open"
             click(box[0] + 30, place.middle, then=0)
-        # What the entry does shows as a window of its own or a change of the picture; a window may follow a change
-        # (the main window redrawn first), so a change is given a moment more.
-        result, changed, until = "nothing", False, time.monotonic() + ACT_WAIT
+        # What the entry does shows as a window of its own or a change of the picture. A window of its own settles
+        # it; anything else is judged once the program has done what it was asked, however long that takes on a
+        # loaded machine: a window may follow a change (the main window redrawn first), and the menu closing changes
+        # the picture for a moment too.
+        result, changed, until = None, False, time.monotonic() + ACT_WAIT
         while time.monotonic() < until:
             if not self.program.alive():
                 return f"the program ended ({self.program.process.returncode})"
             new = [w for w in self.program.windows() if w.id not in windows]
             if new:
                 result = "opens a window: " + new[0].title
-                settle(0.1)
                 if entry.path not in self.pictured:
                     self.pictured.add(entry.path)
+                    self.program.wait_quiet(others=[self.listener.client.pid])
                     self.program.shot(f"{entry.id or 'button'}-window")
                 break
-            if not changed:
-                self.neutral_pointer()
-                if Screen.take().changed_rows(before) - restless:
-                    changed, until = True, min(until, time.monotonic() + CHANGE_WAIT)
+            self.neutral_pointer()
+            if Screen.take().changed_rows(before) - restless:
+                changed = True
+                break
             time.sleep(0.05)
-        # The menu closing may be caught half-way: a change counts when it lasts.
-        if result == "nothing" and changed and Screen.take().changed_rows(before) - restless:
-            result = "changes the picture"
-        elif result == "nothing":
-            result = self.judged_once_quiet(entry, windows, before, restless)
+        if result is None:
+            result = self.judged_once_quiet(entry, windows, before, restless, changed)
         self.escape_refused = []
         left = self.close_strays(self.main)
         if self.escape_refused:
@@ -526,12 +534,15 @@ class Sweep:
             result += f" (left standing: {left})"
         return result
 
-    def judged_once_quiet(self, entry, windows, before, restless):
-        """What an entry that showed nothing within the wait does, once the program has done what it was asked: a
-        window filled with many parts, each read by the screen reader's client as it comes, may stand or be drawn
-        only after the wait."""
-        if not self.program.wait_quiet(others=[self.listener.client.pid]):
-            return "nothing (the program still at work)"
+    def judged_once_quiet(self, entry, windows, before, restless, changed=False):
+        """What an entry that opened no window at once does, once the program has done what it was asked: a window
+        filled with many parts, each read by the screen reader's client as it comes, may stand or be drawn only
+        after the picture changed, or after the first look gave up. A change of the picture counts when it lasts."""
+        quiet = self.program.wait_quiet(others=[self.listener.client.pid])
+        if not self.program.alive():
+            return f"the program ended ({self.program.process.returncode})"
+        if not quiet:
+            return "changes the picture (the program still at work)" if changed else "nothing (the program still at work)"
         new = [w for w in self.program.windows() if w.id not in windows]
         if new:
             if entry.path not in self.pictured:

@@ -390,8 +390,16 @@ class Program:
         lost, or Enter only take the entry's completion."""
         for _ in range(tries):
             settle(0.5)
+            # The pointer off the name's box: the chooser's list of completions drops over the place the menu entry
+            # that opened it was clicked, and a completion under the pointer is the one Enter takes (on a loaded
+            # machine the list of an early prefix comes after the whole name was typed).
+            x, y, width, _ = dialog.geometry()
+            move(x + width // 2, max(0, y - 10))
             keys("ctrl+a")
             type_text(path)
+            # Enter once the chooser has done with the name typed (its completions made): not the list's row.
+            self.wait_quiet()
+            still_picture(longest=2.0)
             self.shot("named-in-" + re.sub(r"\W+", "-", dialog.title)[:30])
             keys("Return")
             if not self.wait_not_active(dialog, 10):
@@ -858,6 +866,34 @@ class MainWindow:
             keys("Escape")
             settle(0.3)
         return None, []
+
+    def drop_by_key(self, title, key, timeout=20.0):
+        """The menu `title` opened by its access key `key` ("alt+f"), as a person opens it to pick an entry by its
+        letter or number: its box once it hangs from its title and stands still, as a key pressed before the menu
+        stands goes to the window below it. Fails naming the menu when it never drops."""
+        place = self.titles().get(title)
+        if not place:
+            raise AssertionError(f"no menu '{title}' on the menu bar")
+        x0, y0, width, height = self.window.geometry()
+        left = max(x0, place[0] - 60)
+        below = (left, place[1] + 10, min(x0 + width - left, 700), height - (place[1] + 10 - y0))
+        move(x0 + width // 2, y0 - 10)
+        before = still_picture(longest=2.0)
+        keys(key)
+        looks = {"box": None, "screen": None}
+
+        def dropped():
+            now = Screen.take()
+            box = hanging_box(before, now, below, place[1] + 20)
+            last, shown = looks["box"], looks["screen"]
+            looks["box"], looks["screen"] = box, now
+            # Two pictures in a row with the same box and nothing changed inside it: the menu is drawn whole.
+            return box if box and box == last and not shown.changed_box(now, within=box) else None
+        box = until_seen(dropped, lambda found: found is not None, timeout)
+        if box is None:
+            self.program.shot("not-dropped-" + re.sub(r"\W+", "-", title))
+            raise Timeout(f"the {title} menu did not drop within {timeout} s of {key}; in front: {self.program.active()}")
+        return box
 
     def entries_of(self, title):
         for menu, entries in self.menu_bar:

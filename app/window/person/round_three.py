@@ -81,9 +81,9 @@ class RoundThree(Views):
         self.program.wait_ended(timeout=10)
 
     def file_menu_dropped(self):
-        """The File menu, opened by its access key as a person opens it to pick an entry by its number."""
-        keys("alt+f")
-        settle(0.8)
+        """The File menu, opened by its access key as a person opens it to pick an entry by its number, once it
+        stands."""
+        self.main.drop_by_key("File", "alt+f")
 
     def no_message_box(self, doing):
         """Once the program is idle, no message box stands among its windows."""
@@ -104,9 +104,9 @@ class RoundThree(Views):
         point = self.workspace_point(*place)
         before = Screen.take()
         drag(tank_x, int(tank_y + tool_offset * side), *point)
-        settle(0.3)
-        self.check(Screen.take().changed_box(before, within=(point[0] - 15, point[1] - 15, 30, 30)) is not None,
-                   f"the junction dropped at {place} shows there")
+        around = (point[0] - 15, point[1] - 15, 30, 30)
+        self.check(until_seen(lambda: Screen.take().changed_box(before, within=around), lambda box: box is not None)
+                   is not None, f"the junction dropped at {place} shows there")
         return point
 
     # -- the steps ------------------------------------------------------------------------------------------------
@@ -143,8 +143,7 @@ class RoundThree(Views):
         drag(*valve, *tank)
         settle(0.5)
         self.program.shot("dropped-and-joined")
-        keys("alt+w")  # Window > Model Data, by the access keys
-        settle(0.8)
+        self.main.drop_by_key("Window", "alt+w")  # Window > Model Data, by the access keys
         keys("m")
         until = time.monotonic() + 30
         while self.main.front_window(PRIMARY_WINDOWS) != "Model Data":
@@ -375,13 +374,12 @@ class RoundThree(Views):
         self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=90, doing="with the gas network")
         self.bring_forward("Model Data")
         self.program.wait_quiet()
-        keys("alt+v")
-        settle(0.8)
+        self.main.drop_by_key("View", "alt+v")
         keys("r")
         self.dialog(r"^Model Data Control", "for Model Data Control")
         self.program.wait_quiet()
         keys("alt+n")  # All Ancestors of Current Scenario
-        settle(0.3)
+        self.program.wait_quiet()
         keys("alt+o")
         self.program.wait_no_window(r"^Model Data Control", doing="after OK in Model Data Control")
         self.program.wait_quiet()
@@ -404,7 +402,7 @@ class RoundThree(Views):
         self.dialog("^Insulation Database$", "for the insulation database")
         self.program.wait_quiet()
         keys("alt+i")  # the list of insulations, its first chosen
-        settle(0.3)
+        self.program.wait_quiet()
         keys("Down")
         self.program.wait_quiet()
         keys("alt+g")

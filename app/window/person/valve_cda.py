@@ -15,8 +15,8 @@ import sys
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Screen, arguments, click, double_click, drag, keys, outcome, settle, type_text,  # noqa: E402
-                    until_seen)
+from person import (Screen, arguments, click, double_click, drag, keys, outcome, settle, still_picture,  # noqa: E402
+                    type_text, until_seen)
 from session import Session  # noqa: E402
 
 TITLE = r"^Valve Specifications$"
@@ -37,6 +37,23 @@ class ValveCdA(Session):
     def box(self, window, at):
         x, y, _, height = window.geometry()
         click(x + at[0], y + height - at[1])
+
+    def cv_chosen(self, window):
+        """Cv (ANSI/ISA) chosen by its access key, once the dialog has laid itself out again for the Cv entries (its
+        picture changed well beyond the option itself); the key pressed again when nothing changed, as a person presses
+        again a key that a dialog still being drawn did not take."""
+        for attempt in range(2):
+            self.program.wait_quiet()
+            before = still_picture(longest=4.0)
+            keys("alt+n")
+            x, y, width, height = window.geometry()
+            laid_out = until_seen(lambda: Screen.take().changed_box(before, within=(x, y, width, height)),
+                                  lambda box: box is not None and box[3] > 60, timeout=15)
+            if laid_out is not None and laid_out[3] > 60:
+                self.program.wait_quiet()
+                return
+        self.program.shot("cv-not-chosen")
+        self.check(False, "Alt+N chooses Cv (ANSI/ISA) and lays the valve dialog out for its entries")
 
     def zero_refused_then_kept(self, window, what, number, unit_letters, saved):
         """The zero typed in a box of the dialog refused on OK by a message over it; `number` typed over the zero and
@@ -87,9 +104,7 @@ class ValveCdA(Session):
 
         # The Cv model asks for the valve's inner diameter.
         window = self.open_valve()
-        self.program.wait_quiet()
-        keys("alt+n")  # Cv (ANSI/ISA): the dialog lays itself out again for the Cv entries
-        self.program.wait_quiet()
+        self.cv_chosen(window)
         self.box(window, CV_BOX)
         self.type_over("120")
         self.box(window, ID_BOX)

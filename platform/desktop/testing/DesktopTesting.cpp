@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <wx/clntdata.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
+#include <wx/textdlg.h>
 #include <wx/mdi.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -133,6 +135,57 @@ void settleAndAwaitPlacing() {
     if (waited) settleFor(150);
 }
 
+// The text the program asked a message box to show (its label is wrapped into lines), or what its labels say.
+std::string textOf(wxDialog& box) {
+    if (auto* asked = dynamic_cast<wxStringClientData*>(box.GetClientObject())) return std::string(asked->GetData().utf8_str());
+    std::string text;
+    for (wxWindow* child : box.GetChildren())
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
+    return text;
+}
+
+// A message box or input box of the program (not one of its modal forms, which a run may keep up for long).
+bool isMessageBox(wxDialog& box) {
+    return dynamic_cast<wxStringClientData*>(box.GetClientObject()) != nullptr || dynamic_cast<wxTextEntryDialog*>(&box) != nullptr;
+}
+
+// Looks at the standing message box from a timer, which runs in the box's own loop as in any other: the box that
+// has stood longer than the limit fails the running test, naming its text, and is closed as Escape closes it.
+class UnansweredBoxWatch {
+public:
+    UnansweredBoxWatch() {
+        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { look(); });
+        timer_.Start(250);
+    }
+    std::chrono::milliseconds limit = std::chrono::seconds(60);
+
+private:
+    void look() {
+        wxDialog* box = messageBox();
+        if (box && !isMessageBox(*box)) box = nullptr;
+        const auto now = std::chrono::steady_clock::now();
+        if (box != seen_) {
+            seen_ = box;
+            since_ = now;
+            return;
+        }
+        if (!box || now - since_ < limit) return;
+        seen_ = nullptr;
+        ADD_FAILURE() << "a message box stood unanswered for "
+                      << std::chrono::duration_cast<std::chrono::seconds>(now - since_).count() << " s, titled \""
+                      << box->GetTitle().utf8_str() << "\": \"" << textOf(*box) << "\" (closed as Escape closes it)";
+        box->EndModal(wxID_CANCEL);
+    }
+    wxTimer timer_;
+    wxDialog* seen_ = nullptr;
+    std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+};
+
+std::unique_ptr<UnansweredBoxWatch>& unansweredBoxWatch() {
+    static std::unique_ptr<UnansweredBoxWatch> watch;
+    return watch;
+}
+
 }  // namespace
 
 void DesktopEnvironment::SetUp() {
@@ -144,9 +197,21 @@ void DesktopEnvironment::SetUp() {
     (void)listening;
     std::string why;
     ASSERT_TRUE(open("stravo-test", why)) << "the window tests need a display (they run under Xvfb): " << why;
+    unansweredBoxWatch() = std::make_unique<UnansweredBoxWatch>();
 }
 
-void DesktopEnvironment::TearDown() { close(); }
+void DesktopEnvironment::TearDown() {
+    unansweredBoxWatch().reset();
+    close();
+}
+
+void setUnansweredBoxLimit(std::chrono::milliseconds limit) {
+    if (unansweredBoxWatch()) unansweredBoxWatch()->limit = limit;
+}
+
+std::chrono::milliseconds unansweredBoxLimit() {
+    return unansweredBoxWatch() ? unansweredBoxWatch()->limit : std::chrono::milliseconds::zero();
+}
 
 ScreenRect screenRectOf(const ui::Control& control) {
     settleAndAwaitPlacing();
@@ -182,11 +247,30 @@ bool isEnabledOnScreen(const ui::Control& control) {
 void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
     wxWindow* top = widgetOf(form);
     if (!top) return;
-    top->SetSize(x, y, width, height);
-    // A window manager carries the move out a while after the toolkit asked it to.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    do settleAndAwaitPlacing();
-    while ((windowPlaceOf(*top) != wxPoint(x, y) || top->GetSize() != wxSize(width, height)) && std::chrono::steady_clock::now() < giveUp);
+    const auto placed = [&] { return windowPlaceOf(*top) == wxPoint(x, y) && top->GetSize() == wxSize(width, height); };
+    // A window manager carries the move out a while after the toolkit asked it to. On a loaded machine an ask that
+    // came while the manager was still placing the new window (at the size it first had) can be lost, the move
+    // kept and the size not: the window is then dragged again, as a person would, until it stands as asked.
+    using Clock = std::chrono::steady_clock;
+    const auto giveUp = Clock::now() + std::chrono::seconds(20);
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(top);
+    bool first = true;
+    do {
+        // A window the manager maximized late is put back to its own size first, as a drag of its title does.
+        if (frame && frame->IsMaximized()) frame->Maximize(false);
+        // Asked again even where the toolkit takes the window to stand so already.
+        top->SetSize(x, y, width, height, first ? wxSIZE_AUTO : wxSIZE_AUTO | wxSIZE_FORCE);
+        first = false;
+        const auto again = std::min(giveUp, Clock::now() + std::chrono::seconds(3));
+        do settleAndAwaitPlacing();
+        while (!placed() && Clock::now() < again);
+        // The manager's last word on the window may come after the toolkit took it to stand as asked: it is looked
+        // at again once that word had time to come.
+        if (placed()) {
+            settleFor(250);
+            settleAndAwaitPlacing();
+        }
+    } while (!placed() && Clock::now() < giveUp);
 }
 
 Picture screenPictureOf(const ui::Control& control) {
@@ -410,13 +494,7 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
         wxDialog* box = messageBox();
         if (!box) return;
         timer->Stop();
-        // The text the program asked the box to show (its label is wrapped into lines), or what the box's labels say.
-        std::string text;
-        if (auto* asked = dynamic_cast<wxStringClientData*>(box->GetClientObject()))
-            text = std::string(asked->GetData().utf8_str());
-        else
-            for (wxWindow* child : box->GetChildren())
-                if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
+        const std::string text = textOf(*box);
         // The timer goes once its event is over; the step runs from a copy, as it may let the loop run first.
         const std::function<void(const std::string&)> run = step;
         wxTheApp->CallAfter([timer] { delete timer; });

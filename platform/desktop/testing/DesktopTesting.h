@@ -2,6 +2,7 @@
 // the screen shows of a control, the headless rendering to compare it with, and a person's mouse and keys.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -94,6 +95,12 @@ void closeWindowOf(const ui::Form& form);
 void whenMessageBoxShows(std::function<void(const std::string& text)> step);
 // Presses the button of that caption in the message box standing now, with the mouse; false when it has none.
 bool pressMessageBoxButton(const std::string& caption);
+// A message box (or input box) that stands unanswered this long, a disk-full error or a question no step of the test
+// expects, fails the running test with the box's title and text and is closed as Escape closes it: the test meets
+// it within this time instead of at the test command's limit. Watched from the desktop's opening on (a minute unless
+// set; a test of the watch shortens it); zero without an opened desktop.
+void setUnansweredBoxLimit(std::chrono::milliseconds limit);
+std::chrono::milliseconds unansweredBoxLimit();
 // Runs `step` once `ready` holds (a modal form stands, with its own loop running), from a timer of that loop.
 void whenReady(std::function<bool()> ready, std::function<void()> step);
 // Runs `step` once the next pop-up menu stands on the screen, holding the keyboard, from a timer of the loop the
