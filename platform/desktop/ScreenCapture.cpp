@@ -59,49 +59,45 @@ bool readScreenPixels(int x, int y, int width, int height, std::vector<std::uint
     return true;
 }
 
-bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX, int& insideY) {
-    Display* display = ownConnection();
-    if (!display || window == 0) return false;
-    // The manager's frame is the window's ancestor that stands right on the root window.
-    Window frame = window;
+namespace {
+
+// The window manager's frame of a window: its ancestor that stands right on the root window.
+bool managerFrameOf(Display* display, Window window, Window& frame, Window& root) {
+    frame = window;
     for (;;) {
-        Window root = 0, parent = 0;
+        Window parent = 0;
         Window* children = nullptr;
         unsigned int count = 0;
         if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return false;
         if (children) XFree(children);
-        if (parent == 0 || parent == root) {
-            Window child = 0;
-            return XTranslateCoordinates(display, frame, root, 0, 0, &frameX, &frameY, &child) != 0 &&
-                   XTranslateCoordinates(display, window, root, 0, 0, &insideX, &insideY, &child) != 0;
-        }
+        if (parent == 0 || parent == root) return true;
         frame = parent;
     }
+}
+
+}  // namespace
+
+bool readFramePlace(unsigned long window, int& frameX, int& frameY, int& insideX, int& insideY) {
+    Display* display = ownConnection();
+    if (!display || window == 0) return false;
+    Window frame = 0, root = 0, child = 0;
+    return managerFrameOf(display, window, frame, root) &&
+           XTranslateCoordinates(display, frame, root, 0, 0, &frameX, &frameY, &child) != 0 &&
+           XTranslateCoordinates(display, window, root, 0, 0, &insideX, &insideY, &child) != 0;
 }
 
 bool readFrameRectangle(unsigned long window, int& x, int& y, int& width, int& height) {
     Display* display = ownConnection();
     if (!display || window == 0) return false;
-    Window frame = window;
-    for (;;) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, frame, &root, &parent, &children, &count)) return false;
-        if (children) XFree(children);
-        if (parent == 0 || parent == root) {
-            XWindowAttributes attributes;
-            Window child = 0;
-            if (!XGetWindowAttributes(display, frame, &attributes) ||
-                !XTranslateCoordinates(display, frame, root, 0, 0, &x, &y, &child))
-                return false;
-            // The border the server draws round the frame is part of it on the screen.
-            width = attributes.width + 2 * attributes.border_width;
-            height = attributes.height + 2 * attributes.border_width;
-            return true;
-        }
-        frame = parent;
-    }
+    Window frame = 0, root = 0, child = 0;
+    XWindowAttributes attributes;
+    if (!managerFrameOf(display, window, frame, root) || !XGetWindowAttributes(display, frame, &attributes) ||
+        !XTranslateCoordinates(display, frame, root, 0, 0, &x, &y, &child))
+        return false;
+    // The border the server draws round the frame is part of it on the screen.
+    width = attributes.width + 2 * attributes.border_width;
+    height = attributes.height + 2 * attributes.border_width;
+    return true;
 }
 
 bool readWindowSize(unsigned long window, int& width, int& height) {
