@@ -135,6 +135,12 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
         f.WorkspaceMode(0);
         return;
     }
+    // A nudge with nothing selected moves nothing, and so neither changes the model nor asks to clear its results.
+    if (WORKMOD::WorkspaceState().NumSelectedPipes + WORKMOD::WorkspaceState().NumSelectedJcts +
+            WORKMOD::WorkspaceState().NumSelectedAnnotations == 0) {
+        fullRedraw();
+        return;
+    }
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     WORKMOD::GetObjectsExtents(model_, WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
                                WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,

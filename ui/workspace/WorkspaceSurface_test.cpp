@@ -171,6 +171,20 @@ TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
     }
 }
 
+// A cursor key with nothing selected moves nothing: the model stays as saved and the undo state as it was.
+TEST_F(Surface, ACursorKeyWithNothingSelectedChangesNothing) {
+    const int16_t j = box(1, 2400, 2400);
+    WORKMOD::BuildSelectionLists(OpenModel());
+    const float left = jct(j).ImageLeft(), top = jct(j).ImageTop();
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    OpenModel().Document().ModelSavedFlag(-1);
+    for (int key : {vbKeyRight, vbKeyDown, vbKeyLeft, vbKeyUp}) form->user().key(key);
+    EXPECT_EQ(OpenModel().Document().ModelSavedFlag(), -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
+    EXPECT_FLOAT_EQ(jct(j).ImageLeft(), left);
+    EXPECT_FLOAT_EQ(jct(j).ImageTop(), top);
+}
+
 TEST_F(Surface, EscRemovesThePipeUnderConstructionAndFreesItsNumber) {
     const int16_t number = WORKMOD::GetNextFreePipeNumber(OpenModel(), -1);
     form->ToolboxPipeButtonState(1);
