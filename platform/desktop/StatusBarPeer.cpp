@@ -9,6 +9,7 @@
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/ToolBarPictures.h"
+#include "platform/ui/NativeInput.h"
 
 namespace platform::desktop {
 
@@ -71,6 +72,22 @@ StatusBarPeer::StatusBarPeer(FormWindow& window, ui::StatusBar& bar) : ControlPe
     } else {
         bar_ = new Bar(window.client(), wxID_ANY);
     }
+    // A double-click on a field is one on the panel it shows: the fields are the shown panels, in order.
+    bar_->Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+        auto* bar = static_cast<ui::StatusBar*>(control_);
+        if (!bar) return;
+        int field = -1;
+        for (int i = 0; i < bar_->GetFieldsCount() && field < 0; ++i) {
+            wxRect place;
+            if (bar_->GetFieldRect(i, place) && place.Contains(e.GetPosition())) field = i;
+        }
+        if (field < 0) return;
+        int panel = 0;
+        for (int i = 1, shown = -1; i <= bar->count() && panel == 0; ++i)
+            if (bar->panel(i).visible && ++shown == field) panel = i;
+        if (panel == 0) return;
+        act<ui::StatusBar>([panel](ui::StatusBar& b) { ui::NativeInput::performed(b, [&] { b.user().doubleClickPanel(panel); }); });
+    });
 }
 
 // The bar goes with its window.

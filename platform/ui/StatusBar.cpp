@@ -37,6 +37,17 @@ void StatusBar::setPanelVisible(int panel, bool on) { at(panel).visible = on; no
 void StatusBar::setPicture(int panel, std::string picture) { at(panel).picture = std::move(picture); notify("Picture", panel); }
 void StatusBar::setPanelToolTip(int panel, std::string text) { at(panel).toolTip = std::move(text); notify("ToolTip", panel); }
 
+StatusBarUser StatusBar::user() { return StatusBarUser(*this); }
+
+void StatusBarUser::doubleClickPanel(int panel) {
+    bar_.requireUsable("double-click a panel of");
+    if (!bar_.panel(panel).visible) throw UserActionError(bar_.name() + ": panel " + std::to_string(panel) + " is hidden");
+    EventArgs args;
+    args.button = vbLeftButton;
+    args.item = panel;
+    bar_.raise(Event::DblClick, args);
+}
+
 ImageList::ImageList(Form* form, std::string name, int index) : Control(form, std::move(name), index) {
     setVisible(false);
 }

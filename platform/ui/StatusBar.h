@@ -20,7 +20,10 @@ struct StatusPanel {
     std::string toolTip;
 };
 
-// Panels count from 1; a panel number outside the bar is std::out_of_range.
+class StatusBarUser;
+
+// Panels count from 1; a panel number outside the bar is std::out_of_range. A double-click on a panel raises
+// DblClick with the panel's number as the item.
 class StatusBar : public Control {
 public:
     StatusBar(Form* form, std::string name, int index = -1);
@@ -38,10 +41,22 @@ public:
     void setPanelVisible(int panel, bool on);
     void setPicture(int panel, std::string picture);
     void setPanelToolTip(int panel, std::string text);
+    StatusBarUser user();
 
 private:
     StatusPanel& at(int panel);
     std::vector<StatusPanel> panels_;
+};
+
+// A person at the mouse, acting on the bar's panels.
+class StatusBarUser : public ControlUser {
+public:
+    explicit StatusBarUser(StatusBar& bar) : ControlUser(bar), bar_(bar) {}
+    // Double-clicks a shown panel (counted from 1).
+    void doubleClickPanel(int panel);
+
+private:
+    StatusBar& bar_;
 };
 
 // Pictures by index (from 1) and key; the pictures themselves are image keys of the canvas.

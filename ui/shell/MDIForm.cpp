@@ -81,6 +81,7 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
         if (queryUnload(args.mode) == -1) args.cancel = true;
     });
     ABR_Main.on(platform::ui::Event::Click, [this](platform::ui::EventArgs& args) { ABR_Main_Click(args.item); });
+    SBR_StatusBar.on(platform::ui::Event::DblClick, [this](platform::ui::EventArgs& args) { SBR_StatusBar_PanelDblClick(args.item); });
     ABR_Main.on(platform::ui::Event::BandOpen, [this](platform::ui::EventArgs& args) { ABR_Main_BandOpen(args.text); });
     ABR_Main.on(platform::ui::Event::MenuItemEnter, [this](platform::ui::EventArgs& args) { ABR_Main_MenuItemEnter(args.item); });
     // On screen the pointer enters a drop-down of a menu before its band opens: the drop-downs that share one band

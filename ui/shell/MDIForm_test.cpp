@@ -80,6 +80,25 @@ TEST_F(MainWindow, EveryCommandButRunModelRenumberAndShowAllToolsBringsTheToolsU
     }
 }
 
+// A double-click on a panel of the status bar opens the dialog that completes its item; the readiness light opens
+// nothing.
+TEST_F(MainWindow, ADoubleClickedStatusPanelRunsTheCommandOfItsItem) {
+    main->Show();
+    const struct {
+        int panel;
+        int32_t tool;
+    } cases[] = {{2, 1304}, {3, 1301}, {4, 1302}, {5, 1303}, {7, 1211}, {9, 1201}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(main->SBR_StatusBar.panel(c.panel).visible) << c.panel;
+        commands.run.clear();
+        main->SBR_StatusBar.user().doubleClickPanel(c.panel);
+        EXPECT_EQ(commands.run, std::vector<int32_t>{c.tool}) << "panel " << c.panel;
+    }
+    commands.run.clear();
+    main->SBR_StatusBar.user().doubleClickPanel(1);
+    EXPECT_TRUE(commands.run.empty());
+}
+
 TEST_F(MainWindow, MenusSetUpForAnotherWindowFollowTheActiveOneAndRememberTheirChoices) {
     main->Show();
     main->PrimaryWindowActive = 2;
