@@ -15,6 +15,22 @@ import threading
 import time
 
 
+# What the window manager or the toolkit says when the display it was started on is gone.
+LOST_DISPLAY = re.compile(r"Failed to open the display|cannot open display|Xvfb failed to start")
+
+
+def run_on_own_display(command, env, what, done=lambda: False, tries=3):
+    """`command` (an `xvfb-run -a ...` line) run to its end, its output kept. Two display servers started at the same
+    moment (another test's on a shared machine) can take the same number, and one of them is lost as it starts: a run
+    that found no display (and did not do its work, `done`) is started again."""
+    for _ in range(tries):
+        result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace")
+        if done() or not LOST_DISPLAY.search(result.stderr):
+            break
+        print(f"{what}: the display was lost as it started; started again", file=sys.stderr)
+    return result
+
+
 def run(*command, check=True):
     result = subprocess.run(command, capture_output=True, text=True)
     if check and result.returncode != 0:

@@ -10,33 +10,24 @@ does not find at scale 1 (its figures aside).
 
 import os
 import re
-import subprocess
 import sys
 import threading
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import arguments, not_twice, verdict  # noqa: E402
+from person import arguments, not_twice, run_on_own_display, verdict  # noqa: E402
 
 SCREENS = {1: "1600x1000x24", 2: "3200x2000x24"}
 SIZE = re.compile(r"^(\S+) (\d+) (\d+)$")
 FIGURES = re.compile(r"\d+")
-# What the window manager or the toolkit says when the display it was started on is gone.
-LOST_DISPLAY = re.compile(r"Failed to open the display|cannot open display|Xvfb failed to start")
 
 
 def run_formshots(formshots, window_manager, scale, folder, outcome):
     env = dict(os.environ, GDK_SCALE=str(scale), GDK_BACKEND="x11", GTK_THEME="Adwaita", NO_AT_BRIDGE="1")
     env.pop("GDK_DPI_SCALE", None)
     command = ["xvfb-run", "-a", "-s", f"-screen 0 {SCREENS[scale]}", "bash", window_manager, formshots, folder]
-    # Two display servers started at the same moment (the other scale's, another test's on a shared machine) can
-    # take the same number, and one of them is lost as it starts: a run that found no display is started again.
-    for _ in range(3):
-        result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace")
-        if not LOST_DISPLAY.search(result.stderr):
-            break
-        print(f"scale {scale}: the display was lost as it started; started again", file=sys.stderr)
+    result = run_on_own_display(command, env, f"scale {scale}")
     sizes = {}
     for line in result.stdout.splitlines():
         found = SIZE.match(line)

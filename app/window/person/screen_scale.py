@@ -11,19 +11,14 @@ OK is where twice its place at scale 1 puts it, and the status bar's scenario te
 
 import json
 import os
-import re
-import subprocess
 import sys
 import tempfile
 
 # The tests write nothing beside their sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from person import (Program, Screen, arguments, click, keys, keys_when_shown, not_twice, still_picture,  # noqa: E402
-                    verdict)
-
-# What the window manager or the toolkit says when the display it was started on is gone.
-LOST_DISPLAY = re.compile(r"Failed to open the display|cannot open display|Xvfb failed to start")
+from person import (Program, Screen, arguments, click, keys, keys_when_shown, not_twice,  # noqa: E402
+                    run_on_own_display, still_picture, verdict)
 
 SCREENS = {1: "1600x1000x24", 2: "3200x2000x24"}
 # The Tip of the Day's OK, at scale 1, from the top right corner of the window's inside (pixels).
@@ -109,13 +104,7 @@ def main():
             command = ["xvfb-run", "-a", "-s", f"-screen 0 {screen}", "bash", window_manager, sys.executable,
                        os.path.abspath(__file__), "--one", stravo, str(scale), os.path.join(shots, f"scale-{scale}"),
                        report]
-            # Two display servers started at the same moment (another test's on a shared machine) can take the same
-            # number, and one of them is lost as it starts: a run that found no display is started again.
-            for _ in range(3):
-                result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace")
-                if os.path.exists(report) or not LOST_DISPLAY.search(result.stderr):
-                    break
-                print(f"scale {scale}: the display was lost as it started; started again", file=sys.stderr)
+            result = run_on_own_display(command, env, f"scale {scale}", done=lambda: os.path.exists(report))
             sys.stdout.write(result.stdout)
             sys.stderr.write(result.stderr)
             found[scale] = json.load(open(report)) if os.path.exists(report) else {"failures": [f"scale {scale}: no report"]}
