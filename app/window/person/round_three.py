@@ -188,6 +188,14 @@ class RoundThree(Views):
         self.program.wait_quiet()
         return window
 
+    def click_show_status_bar(self, x, y):
+        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
+        self.program.wait_quiet()
+
+    def general_preferences_ok(self, x, y, doing):
+        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
+        self.program.wait_no_window(r"^General Preferences$", doing=doing)
+
     def ticked(self, window, box):
         """A ticked box is filled with the theme's blue; an unticked one is white with a grey frame."""
         x, y, _, _ = window.geometry()
@@ -203,34 +211,27 @@ class RoundThree(Views):
         x, y, _, _ = window.geometry()
         self.check(all(self.ticked(window, b) for b in (SHOW_STATUS_BAR, OBJECT_INFO, CHECKLIST_INFO)),
                    "General Preferences opens with the status bar and its two boxes ticked")
-        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
-        self.program.wait_quiet()
+        self.click_show_status_bar(x, y)
         self.check(not self.ticked(window, OBJECT_INFO) and not self.ticked(window, CHECKLIST_INFO),
                    "unticking Show Status Bar unticks its two boxes")
-        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
-        self.program.wait_quiet()
+        self.click_show_status_bar(x, y)
         self.program.shot("status-bar-ticked-again")
         self.check(self.ticked(window, OBJECT_INFO) and self.ticked(window, CHECKLIST_INFO),
                    "ticking Show Status Bar again ticks its two boxes again")
-        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
-        self.program.wait_no_window(r"^General Preferences$", doing="after OK in General Preferences")
+        self.general_preferences_ok(x, y, "after OK in General Preferences")
         after = self.picture("status-bar-after-ok")[1]
         self.same(after, before, "the status bar after Show Status Bar unticked and ticked again is as it was")
 
         # Unticked and saved: opened again the window ticks both boxes with the bar.
         window = self.general_preferences()
-        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
-        self.program.wait_quiet()
-        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
-        self.program.wait_no_window(r"^General Preferences$", doing="after OK with the status bar hidden")
+        self.click_show_status_bar(x, y)
+        self.general_preferences_ok(x, y, "after OK with the status bar hidden")
         window = self.general_preferences()
-        click(x + SHOW_STATUS_BAR[0], y + SHOW_STATUS_BAR[1])
-        self.program.wait_quiet()
+        self.click_show_status_bar(x, y)
         self.program.shot("status-bar-ticked-after-hidden")
         self.check(self.ticked(window, OBJECT_INFO) and self.ticked(window, CHECKLIST_INFO),
                    "the status bar hidden when the window opened comes back with its two boxes ticked")
-        click(x + GENERAL_OK[0], y + GENERAL_OK[1])
-        self.program.wait_no_window(r"^General Preferences$", doing="after OK with the status bar shown again")
+        self.general_preferences_ok(x, y, "after OK with the status bar shown again")
         self.same(self.picture("status-bar-shown-again")[1], before, "the status bar shown again is as it was")
         self.close()
 
