@@ -171,7 +171,9 @@ TEST_F(GeneralOutputChecks, MaximumInitialCostOfZeroIsAConstraintButBelowZeroIsN
         EXPECT_EQ(checked.GeneralWarnings,
                   c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
             << c.units << " " << c.limit;
-        if (!c.warning.empty()) EXPECT_EQ(checked.Level, 4);
+        if (!c.warning.empty()) {
+            EXPECT_EQ(checked.Level, 4);
+        }
     }
 }
 

@@ -325,7 +325,9 @@ TEST_F(InputFormTest, ARefreshShowsOnlyTheTablesOfTheChosenTabs) {
         const platform::ui::Grid* shown = window.GRD_JctInputGrid(std::stoi(strip.tab(chosen).tag));
         ASSERT_NE(shown, nullptr);
         for (platform::ui::Grid* grid : window.JctInputGrids())
-            if (grid) EXPECT_EQ(grid->visible(), grid == shown) << grid->name();
+            if (grid) {
+                EXPECT_EQ(grid->visible(), grid == shown) << grid->name();
+            }
         EXPECT_FALSE(window.LST_JunctionTransientInput.visible());
     }
     ModelDataState().ModelDataPrefs.MDDisplayType = 0;

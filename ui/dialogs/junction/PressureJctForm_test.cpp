@@ -384,7 +384,9 @@ TEST_F(PressureJctFormTest, TheParentEntryComesFromTheScenariosOfTheFormsModel) 
         form.Show();
         const bool entered = form.CMB_SameAs.listCount() > 0 && form.CMB_SameAs.list(0) == "Parent Junction Data";
         EXPECT_EQ(entered, c.entry > 0) << c.what;
-        if (entered) EXPECT_EQ(form.CMB_SameAs.itemData(0), c.entry) << c.what;
+        if (entered) {
+            EXPECT_EQ(form.CMB_SameAs.itemData(0), c.entry) << c.what;
+        }
         form.BTN_Cancel.user().click();
     }
 }

@@ -160,8 +160,9 @@ TEST_F(CvValveFormTest, TheCurveTabsStandBesideTheLossValuesWithEverythingAboveT
         const std::set<const Control*> closing{&form->BTN_OK, &form->BTN_Cancel, &form->BTN_Help, &form->BTN_Jump,
                                                &form->LBL_ReadOnly};
         for (const Control* c : form->controls())
-            if (c != form.get() && c->container() == nullptr && c->visible() && !takesNoRoom(*c) && !closing.count(c))
+            if (c != form.get() && c->container() == nullptr && c->visible() && !takesNoRoom(*c) && !closing.count(c)) {
                 EXPECT_LE(c->top() + c->height(), form->BTN_OK.top()) << c->name();
+            }
         form->BTN_Cancel.user().click();
     }
 }
