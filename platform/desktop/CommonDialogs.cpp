@@ -17,6 +17,8 @@
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
 #include <wx/printdlg.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include "platform/desktop/CommandBarPeer.h"
@@ -225,6 +227,38 @@ void selectWholeNameOnFocus(void* dialog) {
     Walk::visit(dialog, nullptr);
 }
 
+// The toolkit's chooser looks at its name box a moment after each change (150 ms), from a timer it leaves standing
+// when it is destroyed: a dialog answered and destroyed within that moment (a name typed, then Enter or Escape at
+// once; a quick person, a loaded machine) had the timer run on a chooser already taken apart, and the toolkit
+// complained on standard error. So a chooser goes a while after it is answered, hidden, once its own timer has run.
+class AnsweredChooser : public wxFileDialog {
+public:
+    AnsweredChooser(wxWindow* owner, const wxString& title, const wxString& folder, const wxString& name,
+                    const wxString& filter, long style)
+        : wxFileDialog(owner, title, folder, name, filter, style) {
+        // Not from inside its own timer's event: the timer goes with it.
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            wxTheApp->CallAfter([chooser = wxWeakRef<AnsweredChooser>(this)] {
+                if (chooser) delete chooser.get();
+            });
+        });
+    }
+    // Let go of by its owner, which may go first (a form unloaded at once): the toolkit's dialog keeps no place among
+    // the owner's children, and goes by itself.
+    void retire() {
+        Hide();
+        if (wxWindow* owner = GetParent()) {
+            owner->RemoveChild(this);
+            SetParent(nullptr);
+        }
+        goes_.StartOnce(kChoosersOwnWaitMilliseconds * 4);
+    }
+
+private:
+    static constexpr int kChoosersOwnWaitMilliseconds = 150;
+    wxTimer goes_{this};
+};
+
 }  // namespace
 
 std::string toolkitFilter(const std::string& filter) {
@@ -272,7 +306,12 @@ std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request
     // The forms' filters are the toolkit's wildcards already: "text|pattern|text|pattern".
     const FileDialogStart start = fileDialogStart(request);
     const wxString filter = start.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(toolkitFilter(start.filter));
-    wxFileDialog dialog(ownerWindow(), title, fromUtf8(start.folder), fromUtf8(start.name), filter, style);
+    auto* chooser = new AnsweredChooser(ownerWindow(), title, fromUtf8(start.folder), fromUtf8(start.name), filter, style);
+    const struct Retired {
+        AnsweredChooser* chooser;
+        ~Retired() { chooser->retire(); }
+    } retired{chooser};
+    AnsweredChooser& dialog = *chooser;
     if (!start.filter.empty()) dialog.SetFilterIndex(start.shownFilter);
     if (request.save) selectWholeNameOnFocus(dialog.GetHandle());
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <wx/checklst.h>
 #include <wx/scrolwin.h>
@@ -494,9 +495,20 @@ public:
             sync();
         });
         // A form may make a list list-only after its widget stands (a unit list when it is filled).
+        // The edit part selects on its own (the focus selects its whole text, a click puts the caret): before each
+        // key the control learns where the caret and the selection stand, so that typing replaces what is selected.
         bindKeys(*this, combo_, std::function<TypedCharacters()>([this] {
                      return listOnly() ? TypedCharacters::PickEntry : TypedCharacters::EditWidget;
-                 }));
+                 }),
+                 [this] { takeSelection(); });
+        // A click into the edit part (or Tab) puts the focus there: the control takes it, as typing goes to the
+        // control that holds the focus.
+        combo_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            if (window_.applying() || !control_ || control_->hasFocus()) return;
+            act<ui::Control>([](ui::Control& c) { ui::NativeInput::focused(c); });
+            takeSelection();
+        });
     }
     wxWindow* widget() const override { return combo_; }
     void changed(const ui::Change& change) override { syncUnlessEntryAdded(change, entriesAdded_, [this] { sync(); }); }
@@ -515,15 +527,32 @@ public:
             combo_->SetSelection(combo->listIndex());
         const wxString text = fromUtf8(combo->text());
         if (combo_->GetValue() != text) combo_->ChangeValue(text);
+        // Only a selection the control moved is shown: the widget's own (the whole text selected as the focus
+        // comes) stays until the control hears of it before the next key.
+        const std::pair<int, int> selection{combo->selStart(), combo->selLength()};
+        if (!listOnly() && selection != shownSelection_) {
+            combo_->SetSelection(selection.first, selection.first + selection.second);
+            shownSelection_ = selection;
+        }
     }
 
 private:
+    void takeSelection() {
+        auto* combo = static_cast<ui::ComboBox*>(control_);
+        if (!combo || listOnly() || window_.applying()) return;
+        long from = 0, to = 0;
+        combo_->GetSelection(&from, &to);
+        if (from != combo->selStart() || to - from != combo->selLength())
+            ui::NativeInput::selected(*combo, static_cast<int>(from), static_cast<int>(to - from));
+        shownSelection_ = {combo->selStart(), combo->selLength()};
+    }
     bool listOnly() const {
         const auto* combo = static_cast<const ui::ComboBox*>(control_);
         return combo && combo->onlyChosen();
     }
     wxComboBox* combo_;
     bool entriesAdded_ = false;
+    std::pair<int, int> shownSelection_{-1, -1};
 };
 
 class ScrollBarPeer : public ControlPeer {

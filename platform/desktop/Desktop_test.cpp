@@ -139,11 +139,12 @@ TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser
         const char* name;
         int style;
         bool locked;
+        const char* after;  // once "6m" is typed
     };
     const Case cases[] = {
-        {"editable", ui::vbComboDropdown, false},
-        {"list only", ui::vbComboDropdownList, false},
-        {"locked", ui::vbComboDropdown, true},
+        {"editable", ui::vbComboDropdown, false, "6m"},  // Tab selected the whole text: typed over
+        {"list only", ui::vbComboDropdownList, false, "meters"},  // the letter picks the next entry it begins
+        {"locked", ui::vbComboDropdown, true, "feet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +173,7 @@ TEST(Desktop, KeysTypedIntoAComboBoxReachedByTabAreTakenAsTheSameKeysThroughUser
         ASSERT_TRUE(byScreen.CMB_Units.hasFocus());
         testing::typeText("6m");
         testing::settleScreen();
+        EXPECT_EQ(byUser.CMB_Units.text(), c.after);
         EXPECT_EQ(byScreen.CMB_Units.text(), byUser.CMB_Units.text());
         EXPECT_EQ(byScreen.CMB_Units.listIndex(), byUser.CMB_Units.listIndex());
         EXPECT_EQ(byScreen.log, byUser.log);
@@ -340,6 +342,49 @@ TEST(Desktop, WhatTheMouseOrCtrlASelectsInABoxIsReplacedByTheKeysTyped) {
         c.select(testing::screenRectOf(form.TXT_Length));
         testing::settleScreen();
         expectSelectionHeldThenTypedOver(form.TXT_Length, c.after);
+        form.Unload();
+        testing::settleScreen();
+    }
+}
+
+// A combo's edit part is clicked into from another field: it takes the focus, and the keys then edit where the mouse
+// put the caret or what it selected, never only at the end.
+TEST(Desktop, AClickIntoAComboTakesTheFocusAndTheKeysEditWhereTheMouseLeftTheCaret) {
+    struct Case {
+        const char* what;
+        int clicks;         // on the text's middle: 1 puts the caret, 3 select the whole text
+        const char* keys;   // pressed after the clicks
+        const char* typed;  // then typed
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a triple click", 3, "", "250", "250"},
+        {"a click, Home and Delete", 1, "Home Delete", "", "eet"},
+        {"a click, End and Backspace", 1, "End BackSpace", "t", "feet"},
+        {"a click, Home, Right, typing", 1, "Home Right", "l", "fleet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Captioned form;
+        form.CMB_LengthUnits.setStyle(ui::vbComboDropdown);
+        form.Show();
+        testing::settleScreen();
+        form.TXT_Length.SetFocus();
+        testing::settleScreen();
+        const auto box = testing::screenRectOf(form.CMB_LengthUnits);
+        // The edit part's text, left of the drop-down button.
+        const int x = box.x + 14, y = box.centerY();
+        if (c.clicks == 3) testing::tripleClickAt(x, y);
+        else testing::clickAt(x, y);
+        testing::settleScreen();
+        ASSERT_TRUE(form.CMB_LengthUnits.hasFocus()) << "the click gave the combo the focus";
+        if (*c.keys) testing::pressKeys(c.keys);
+        if (*c.typed) testing::typeText(c.typed);
+        testing::settleScreen();
+        EXPECT_EQ(form.CMB_LengthUnits.text(), c.after);
+        auto* combo = dynamic_cast<wxComboBox*>(widgetOf(form.CMB_LengthUnits));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(std::string(combo->GetValue().utf8_str()), c.after) << "the widget shows the control's text";
         form.Unload();
         testing::settleScreen();
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/NativeInput.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -122,19 +123,65 @@ TEST(Controls, ShiftWithAMovementKeySelectsFromWhereTheCaretWasAndTypingReplaces
         {{{vbKeyLeft, 0}, {vbKeyHome, vbShiftMask}, {vbKeyEnd, vbShiftMask}}, "1507"},
         {{{vbKeyEnd, 0}, {vbKeyHome, vbShiftMask}, {vbKeyRight, 0}}, "15007"},
     };
+    // A text box and the edit part of a combo box edit alike.
     for (const Case& c : cases) {
         Panel p;
         p.Show();
         p.TXT_Value.setText("1500");
-        p.TXT_Value.user().focus();
-        std::string keys;
-        for (auto [key, shift] : c.keys) {
-            p.TXT_Value.user().key(key, shift);
-            keys += std::to_string(key) + (shift ? "+shift " : " ");
+        p.CMB_Units.setText("1500");
+        for (Control* edited : {static_cast<Control*>(&p.TXT_Value), static_cast<Control*>(&p.CMB_Units)}) {
+            edited->SetFocus();
+            std::string keys = std::string(edited->name()) + ": ";
+            for (auto [key, shift] : c.keys) {
+                edited->userKey(key, shift);
+                keys += std::to_string(key) + (shift ? "+shift " : " ");
+            }
+            edited->userCharacter('7');
+            EXPECT_EQ(edited == &p.TXT_Value ? p.TXT_Value.text() : p.CMB_Units.text(), c.after) << keys;
         }
-        p.TXT_Value.userCharacter('7');
-        EXPECT_EQ(p.TXT_Value.text(), c.after) << keys;
     }
+}
+
+// The edit part of a combo selects on screen (its whole text as the focus comes, a click's caret, a drag): what is
+// typed replaces the selection there, as in a text box, and never goes on at the end.
+TEST(Controls, TheEditPartOfAComboIsTypedOverWhereTheScreenSelected) {
+    struct Case {
+        int start, length;  // the selection the screen reports
+        const char* typed;  // '\b' for Backspace
+        int key;            // a key after the typing (0: none)
+        const char* after;
+    };
+    const Case cases[] = {
+        {0, 3, "abc", 0, "abc"},  // the whole text selected: replaced
+        {1, 0, "5", 0, "1500"},   // at the caret
+        {1, 2, "9", 0, "19"},
+        {0, 3, "\b", 0, ""},
+        {2, 0, "\b", 0, "10"},
+        {3, 0, "\b\b", 0, "1"},
+        {0, 0, "", vbKeyDelete, "00"},
+        {1, 1, "", vbKeyDelete, "10"},
+        {3, 0, "", vbKeyDelete, "100"},
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        p.Show();
+        p.CMB_Units.setText("100");
+        p.CMB_Units.SetFocus();
+        ASSERT_TRUE(NativeInput::selected(p.CMB_Units, c.start, c.length));
+        for (const char* t = c.typed; *t; ++t) ASSERT_TRUE(NativeInput::typed(p.CMB_Units, *t));
+        if (c.key) ASSERT_TRUE(NativeInput::keyPressed(p.CMB_Units, c.key, 0));
+        EXPECT_EQ(p.CMB_Units.text(), c.after) << c.start << "+" << c.length << " " << c.typed;
+    }
+    // A list whose entries are the only values picks by the letter, whatever the screen selected.
+    Panel p;
+    p.Show();
+    for (const char* t : {"feet", "meters"}) p.CMB_Units.AddItem(t);
+    p.CMB_Units.setOnlyChosen(true);
+    p.CMB_Units.setText("feet");
+    p.CMB_Units.SetFocus();
+    NativeInput::selected(p.CMB_Units, 0, 2);
+    NativeInput::typed(p.CMB_Units, 'm');
+    EXPECT_EQ(p.CMB_Units.text(), "meters");
 }
 
 // A selection the screen made (a double click's word, a triple click's line, a drag) or Ctrl+A is typed over, never

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/ListControls.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -312,7 +313,14 @@ void Form::focusNext(bool backwards) {
     }
     const auto position = static_cast<std::size_t>(at - order.begin());
     const std::size_t n = order.size();
-    moveFocus(order[backwards ? (position + n - 1) % n : (position + 1) % n]);
+    Control* next = order[backwards ? (position + n - 1) % n : (position + 1) % n];
+    moveFocus(next);
+    // The edit part of a combo reached by Tab stands with its whole text selected, as on screen, so that what is
+    // typed replaces it.
+    if (auto* combo = dynamic_cast<ComboBox*>(next); combo && activeControl_ == combo && !combo->onlyChosen()) {
+        combo->setSelStart(0);
+        combo->setSelLength(static_cast<int>(combo->text().size()));
+    }
 }
 
 void Form::setDefaultButton(CommandButton* button, bool on) {

@@ -229,6 +229,7 @@ void ComboBox::setText(std::string text) {
         if (index >= 0) setListIndex(index);
         return;
     }
+    edit_ = TextSelection{static_cast<int>(text.size()), 0, false};
     if (text == text_) return;
     text_ = std::move(text);
     const int index = indexOf(text_);
@@ -254,17 +255,40 @@ void ComboBox::currentChanged() {
     const std::string next = listIndex_ >= 0 ? entries_[static_cast<std::size_t>(listIndex_)].text : text_;
     if (next != text_) {
         text_ = next;
+        edit_ = TextSelection{static_cast<int>(text_.size()), 0, false};
         notify("Text");
     }
 }
 
-void ComboBox::keyAction(int keyCode, int) {
+void ComboBox::setSelStart(int start) {
+    edit_ = TextSelection{std::clamp(start, 0, static_cast<int>(text_.size())), 0, false};
+    notify("SelStart");
+}
+
+void ComboBox::setSelLength(int length) {
+    edit_.length = std::clamp(length, 0, static_cast<int>(text_.size()) - edit_.start);
+    edit_.caretAtStart = false;
+    notify("SelLength");
+}
+
+void ComboBox::keyAction(int keyCode, int shift) {
     if (locked_) return;
     if (keyCode == vbKeyF4) {
         droppedDown_ = !droppedDown_;
         if (droppedDown_) raise(Event::DropDown);
         notify("DroppedDown");
         return;
+    }
+    if (!onlyChosen()) {
+        if (edit_.move(keyCode, shift & vbShiftMask, static_cast<int>(text_.size()))) {
+            notify("SelStart");
+            return;
+        }
+        if (keyCode == vbKeyDelete) {
+            if (edit_.length == 0) edit_.length = 1;
+            typeOver("");
+            return;
+        }
     }
     if (listCount() == 0) return;
     if (keyCode == vbKeyDown) setListIndex(std::min(listIndex_ + 1, listCount() - 1));
@@ -277,13 +301,21 @@ void ComboBox::characterAction(char character) {
         pickByTyping(character);
         return;
     }
-    std::string next = text_;
     if (character == '\b') {
-        if (!next.empty()) next.pop_back();
+        if (edit_.length == 0 && edit_.start > 0) edit_ = TextSelection{edit_.start - 1, 1, false};
+        typeOver("");
     } else if (static_cast<unsigned char>(character) >= 32) {
-        next.push_back(character);
+        typeOver(std::string(1, character));
     }
+}
+
+void ComboBox::typeOver(const std::string& typed) {
+    TextSelection after = edit_;
+    const std::string next = after.replace(text_, typed);
     setText(next);
+    // A Change handler may have put another text in its place, with the caret at its end.
+    if (text_ == next) edit_ = after;
+    notify("SelStart");
 }
 
 void ComboBox::pickByTyping(char character) {

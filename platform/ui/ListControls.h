@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/TextSelection.h"
 
 #include <cstdint>
 #include <string>
@@ -130,6 +131,12 @@ public:
     bool locked() const { return locked_; }
     void setLocked(bool on);
     bool droppedDown() const { return droppedDown_; }
+    // The caret and the selection of the edit part, which typing replaces; the program's text puts the caret at
+    // its end.
+    int selStart() const { return edit_.start; }
+    int selLength() const { return edit_.length; }
+    void setSelStart(int start);
+    void setSelLength(int length);
 
     ComboBoxUser user();
     void keyAction(int keyCode, int shift) override;
@@ -141,11 +148,14 @@ protected:
 private:
     friend class ComboBoxUser;
     void pickByTyping(char character);
+    // Replaces the selection of the edit part by what was typed, the caret after it.
+    void typeOver(const std::string& typed);
     int style_ = vbComboDropdown;
     // What was typed into a list-only combo in quick succession, lower case, and when its last key came.
     std::string typed_;
     double typedAt_ = -1.0e9;
     std::string text_;
+    TextSelection edit_;
     bool locked_ = false;
     bool onlyChosen_ = false;
     bool droppedDown_ = false;

@@ -63,6 +63,13 @@ bool selected(TextBox& box, int start, int length) {
     });
 }
 
+bool selected(ComboBox& combo, int start, int length) {
+    return apply(combo, [&] {
+        combo.setSelStart(start);
+        combo.setSelLength(length);
+    });
+}
+
 bool chosen(ListControl& list, int index) {
     if (auto* box = dynamic_cast<ListBox*>(&list)) return apply(list, [&] { box->user().choose(index); });
     if (auto* combo = dynamic_cast<ComboBox*>(&list)) return apply(list, [&] { combo->user().choose(index); });

@@ -10,6 +10,7 @@ namespace platform::ui {
 
 class Control;
 class TextBox;
+class ComboBox;
 class ListControl;
 class RangeControl;
 class CommandBar;
@@ -29,6 +30,8 @@ bool edited(TextBox& box, const std::string& text);
 // The selection the widget made itself (a click, a drag, a double or triple click), from `start` over `length`
 // characters: the box takes it, as it raises no event for it, so that what is typed next replaces it.
 bool selected(TextBox& box, int start, int length);
+// The same in the edit part of a combo box.
+bool selected(ComboBox& combo, int start, int length);
 // An entry chosen in a list or combo box by the mouse.
 bool chosen(ListControl& list, int index);
 // A scroll bar or slider moved to a value.

@@ -2,9 +2,9 @@
 #include "platform/ui/TextBox.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/TextSelection.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform::ui {
 
@@ -97,38 +97,22 @@ void TextBox::keyAction(int keyCode, int shift) {
     case vbKeyHome:
     case vbKeyEnd:
     case vbKeyLeft:
-    case vbKeyRight:
-        if (shift & vbShiftMask) extendSelection(keyCode);
-        else if (keyCode == vbKeyHome) setSelStart(0);
-        else if (keyCode == vbKeyEnd) setSelStart(size);
-        else if (keyCode == vbKeyLeft) setSelStart(selStart_ - 1);
-        else setSelStart(selStart_ + selLength_ + 1);
+    case vbKeyRight: {
+        TextSelection selection{selStart_, selLength_, caretAtStart_};
+        const bool extend = shift & vbShiftMask;
+        selection.move(keyCode, extend, size);
+        selStart_ = selection.start;
+        selLength_ = selection.length;
+        caretAtStart_ = selection.caretAtStart;
+        notify(extend ? "SelLength" : "SelStart");
         break;
+    }
     case 'A':
         // Ctrl+A selects the whole text, as in every text box of the desktop, so that typing then replaces it.
         if (shift == vbCtrlMask) selectAll();
         break;
     default: break;
     }
-}
-
-void TextBox::extendSelection(int keyCode) {
-    // The caret moves and the other end of the selection stays where it was, as Shift with a movement key does.
-    const int size = static_cast<int>(text_.size());
-    const int caret = caretAtStart_ ? selStart_ : selStart_ + selLength_;
-    const int anchor = caretAtStart_ ? selStart_ + selLength_ : selStart_;
-    int moved = caret;
-    switch (keyCode) {
-    case vbKeyHome: moved = 0; break;
-    case vbKeyEnd: moved = size; break;
-    case vbKeyLeft: moved = std::max(0, caret - 1); break;
-    case vbKeyRight: moved = std::min(size, caret + 1); break;
-    default: break;
-    }
-    selStart_ = std::min(anchor, moved);
-    selLength_ = std::abs(moved - anchor);
-    caretAtStart_ = moved < anchor;
-    notify("SelLength");
 }
 
 TextBoxUser TextBox::user() { return TextBoxUser(*this); }

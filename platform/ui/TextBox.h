@@ -42,7 +42,6 @@ public:
     void keyAction(int keyCode, int shift) override;
 
 private:
-    void extendSelection(int keyCode);
     std::string text_;
     int selStart_ = 0;
     int selLength_ = 0;
