@@ -671,9 +671,14 @@ void ConnectOptimizationModel(const Model& model) {
     // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
     static Optimization::ModelFileOptimizationData optimizationSections;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
-    // a scenario switches on the goal-seek records of its own model
+    // a scenario switches on the goal-seek records of its own model, keeps and restores their values with its
+    // results and takes its own model's design results into a disconnected child
     static GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords;
     Link<ScenarioGoalSeekRecords>::set(&scenarioGoalSeekRecords);
+    static GoalSeek::ModelScenarioGoalSeekResults scenarioGoalSeekResults;
+    Link<ScenarioGoalSeekResults>::set(&scenarioGoalSeekResults);
+    static GoalSeek::ModelScenarioDesignResults scenarioDesignResults;
+    Link<ScenarioDesignResults>::set(&scenarioDesignResults);
     // the Model Data window lists the goal seek variables and goals
     static ModelGoalSeekManager goalSeekView(model);
     Link<GoalSeekManager>::set(&goalSeekView);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/Model.h"
@@ -182,6 +184,8 @@ private:
 // data is cleared. A piece of the model (ModelPieces::GoalSeek), made for the model the first time it is asked.
 struct GoalSeekModelModuleState {
     std::unique_ptr<CvqkManager> VqkManager;
+    // (junction number, parameter) of the inputs a run's final values replaced, which undo gives back.
+    std::set<std::pair<int16_t, int16_t>> ReplacedInputs;
 };
 // The model's goal-seek data, made empty for it when first asked.
 GoalSeekModelModuleState& GoalSeekOf(const Model& model);

@@ -48,8 +48,6 @@ void ConnectOptimizationData(const Model& model) {
     static GoalSeekReferences goalSeekReferences(model);
     Link<JctConstraintManager>::set(&junctionSets);
     Link<GoalSeekTags>::set(&goalSeekReferences);
-    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults(model);
-    Link<ScenarioGoalSeekResults>::set(&scenarioResults);
 }
 
 }  // namespace Optimization

@@ -51,9 +51,9 @@ private:
 };
 
 // Builds the four constraint managers' tables, makes the goal-seek manager and sets the links to the junction
-// constraint sets, the goal-seek tags and the scenarios' goal-seek results. The objective, the scenarios' goal-seek
-// records and their costs read a model: each model's own are made with it (ControlRecordObjective,
-// GoalSeek::ModelScenarioGoalSeekRecords, ScenarioCosts).
+// constraint sets and the goal-seek tags. The objective and the scenarios' costs read a model: each model's own are
+// made with it (ControlRecordObjective, ScenarioCosts); the scenarios' goal-seek records and results are handed the
+// model they work on (GoalSeek::ModelScenarioGoalSeekRecords, GoalSeek::ModelScenarioGoalSeekResults).
 void ConnectOptimizationData(const Model& model);
 
 }  // namespace Optimization

@@ -139,13 +139,13 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     goal.GoalID = 2, goal.GoalValue = 50.0f, goal.MaxMinObjIndex = 3, goal.Apply = true;
     goal.GoalValueSolver = 64.7f;  // the target as the set-up left it in solver units
 
-    GoalSeek::ModelScenarioGoalSeekResults results(model);
+    GoalSeek::ModelScenarioGoalSeekResults results;
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
     SOLVMOD::RunState run;
     run.network().Source = model;
     GoalSeek::UpdateFinalValues(manager, run.solveParts());
-    EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
-    EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,64.7,3"}));
+    EXPECT_EQ(results.VariableEntries(model), (std::vector<std::string>{"4,3.5", "9,0"}));
+    EXPECT_EQ(results.GoalEntries(model), (std::vector<std::string>{"2,64.7,3"}));
 
     // A model opened afresh: nothing of the run is left on the records or the junction.
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 2.0f);
@@ -181,6 +181,32 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     model.JunctionList().Junctions.assign(2, nullptr);
     model.JunctionList().NumJcts = 0;
     WORKMOD::JunctionDestroyed();
+}
+
+// A scenario of a model beside the open one stores that model's goal seek entries, and a restore into that
+// model's run gives its entries back to that model's goal, the open model's records left as they were.
+TEST(OptimizationLinks, GoalSeekResultsAreTheHandedModelsNotTheOpenModels) {
+    const Model open = OpenModel();
+    testsupport::ModelOfItsOwn beside;
+    const auto goalOf = [](const Model& model, float target) -> GoalSeek::CvqkGoal& {
+        std::unique_ptr<GoalSeek::CvqkManager>& manager = GoalSeek::GoalSeekOf(model).VqkManager;
+        manager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::CvqkGoal& goal = *manager->GoalObj(manager->AddGoal());
+        goal.GoalID = 2, goal.GoalValueSolver = target, goal.Apply = true;
+        return goal;
+    };
+    GoalSeek::CvqkGoal& openGoal = goalOf(open, 10.0f);
+    GoalSeek::CvqkGoal& besideGoal = goalOf(beside.model, 20.0f);
+
+    GoalSeek::ModelScenarioGoalSeekResults results;
+    EXPECT_EQ(results.GoalEntries(beside.model), (std::vector<std::string>{"2,20,0"}));
+    EXPECT_EQ(results.GoalEntries(open), (std::vector<std::string>{"2,10,0"}));
+    SOLVMOD::RunState run;
+    run.network().Source = beside.model;
+    results.UnarchiveGoal(SOLVMOD::ConnectionRunOf(run), "2,20,3");
+    EXPECT_EQ(besideGoal.MaxMinObjIndex, 3);
+    EXPECT_EQ(openGoal.MaxMinObjIndex, 0) << "the restore wrote into the open model's goal";
+    GoalSeek::GoalSeekOf(open).VqkManager.reset();
 }
 
 }  // namespace optimization_links_results

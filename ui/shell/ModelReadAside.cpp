@@ -27,7 +27,6 @@ class OpenModelsOwnersAside {
     Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
     Link<ScenarioBackgroundPicture>::Scoped picture_{nullptr};
     Link<ScenarioResultsClearing>::Scoped results_{nullptr};
-    Link<ScenarioDesignResults>::Scoped design_{nullptr};
     Link<CostSettingsServices>::Scoped costs_{nullptr};
     Link<ModelDatabaseConnections>::Scoped databases_{nullptr};
     Link<ScenarioFluidLibrary>::Scoped fluids_{nullptr};
