@@ -30,7 +30,7 @@ class ProgramModelLinks final : public ModelLinks {
 public:
     explicit ProgramModelLinks(Model model)
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
-          rangeSets_(model), junctionSets_(model), goalSeekTags_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
+          junctionSets_(model), goalSeekTags_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
@@ -42,7 +42,7 @@ private:
     struct Served final : ServedModelLinks {
         explicit Served(ProgramModelLinks& of)
             : costTexts(&of.costTexts_), costOutputParams(&of.costOutputParams_), resultsSource(&of.resultsSource_),
-              runSettings(&of.runSettings_), rangeSets(&of.rangeSets_), junctionSets(&of.junctionSets_),
+              runSettings(&of.runSettings_), junctionSets(&of.junctionSets_),
               goalSeekTags(&of.goalSeekTags_),
               optimizer(&of.optimizer_), optimizerState(&of.optimizer_), trials(&of.trials_),
               pipeLinkTexts(&of.pipeLinkTexts_), goalSeekOutput(&of.goalSeekOutput_),
@@ -61,8 +61,6 @@ private:
         Link<CostReportParameters>::Scoped costOutputParams;
         Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource;
         Link<JctRunSettings>::Scoped runSettings;
-        // the pipes, the unique-pipe rebuild and the cost dialogs look the model's range sets up
-        Link<PipeSizeRangeSets>::Scoped rangeSets;
         // the junctions look their constraint sets up and renumbering reaches the goal-seek data, the model's own
         Link<JctConstraintManager>::Scoped junctionSets;
         Link<GoalSeekTags>::Scoped goalSeekTags;
@@ -105,7 +103,6 @@ private:
     Optimization::CostOutputParamsSetUp costOutputParams_;
     SOLVMOD::ModelResultsSource resultsSource_;
     SOLVMOD::ModelRunSettings runSettings_;
-    Optimization::ModelPipeSizeRangeSets rangeSets_;
     Optimization::JunctionConstraintSets junctionSets_;
     Optimization::GoalSeekReferences goalSeekTags_;
     Optimization::ModelOptimizer optimizer_;

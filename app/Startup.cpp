@@ -664,10 +664,6 @@ void ConnectOptimizationLayer(const Model& model) {
 }
 
 void ConnectOptimizationModel(const Model& model) {
-    // the pipes, the unique-pipe rebuild and the cost dialogs look the open model's range sets up (a held model's
-    // steps serve its own, ProgramModelLinks)
-    static Optimization::ModelPipeSizeRangeSets rangeSets(model);
-    Link<PipeSizeRangeSets>::set(&rangeSets);
     // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
     static Optimization::ModelFileOptimizationData optimizationSections;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);

@@ -43,6 +43,8 @@ void ScenarioCosts::SetJunctionCosts() {
 }
 
 void ConnectOptimizationData(const Model& model) {
+    // the model's pipes reach its range sets once its optimization sets are made
+    OptimizationOf(model);
     if (!GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     static JunctionConstraintSets junctionSets(model);
     static GoalSeekReferences goalSeekReferences(model);

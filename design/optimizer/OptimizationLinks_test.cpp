@@ -6,9 +6,11 @@
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/GoalSeekScenarioRecords.h"
+#include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
@@ -103,6 +105,35 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     GoalSeek::GoalSeekOf(beside.model).VqkManager.reset();
     model.PipeList().Pipes.assign(1, CPipe{});
     model.PipeList().NumPipes = 0;
+}
+
+// A model's pipes are sized from their own model's range sets: in a model beside the open one, a pipe linked to a
+// basis on that model's set keeps the size the set lists, and the open model's pipes find no such set.
+TEST(OptimizationLinks, APipeListReachesTheRangeSetsOfItsOwnModel) {
+    testsupport::ModelOfItsOwn beside;
+    PipeSizeRangeSet set;
+    set.RangeName = "Beside's sizes", set.MaterialName = "Steel";
+    set.Sizes.push_back(PipeSizeRangeEntry{.SizeName = "4 inch", .TypeName = "STD"});
+    OptimizationOf(beside.model).PipeSizeRanges.push_back(set);
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.NumPipes = 2;
+    const auto pipe = [&pipes](int16_t index, int16_t number, const char* size) -> CPipe& {
+        CPipe& p = pipes.Pipes[static_cast<size_t>(index)];
+        const bool was = p.SuspendUpdates(true);
+        p.Number(number);
+        p.SuspendUpdates(was);
+        p.PipeIndex = index, p.Material = "Steel", p.Size = size, p.MaterialType = "STD";
+        return p;
+    };
+    pipe(1, 3, "6 inch").PipeSizeRangeName = "Beside's sizes";
+    CPipe& follower = pipe(2, 5, "4 inch");
+
+    follower.SetLinkData(pipes, 3);
+    EXPECT_EQ(follower.PipeSizeRangeName, "Beside's sizes");
+    EXPECT_EQ(follower.Size, "4 inch") << "the pipe was sized from another model's range sets";
+    const PipeSizeRangeSets* openSets = OpenModel().PipeList().RangeSets;
+    EXPECT_TRUE(openSets == nullptr || openSets->FindPipeSizeRangeIndex("Beside's sizes") == 0);
 }
 
 }  // namespace optimization_links_scenarios
