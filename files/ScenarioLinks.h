@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,13 @@ public:
 class ScenarioBackgroundPicture {
 public:
     virtual ~ScenarioBackgroundPicture() = default;
-    // Shows the picture of that file as the workspace's background, or none for the empty text; a file that cannot
-    // be read as a picture is said so, once, and no picture is shown.
-    virtual void ShowBackgroundPicture(const std::string& path) = 0;
-    // The file of the picture the workspace shows; empty when it shows none.
-    virtual std::string ShownBackgroundPicture() const = 0;
+    // Shows the picture of that file as the background of the workspace that shows the model, or none for the
+    // empty text; a file that cannot be read as a picture is said so, once, and no picture is shown. A model no
+    // workspace shows (one read beside the open model) changes no workspace.
+    virtual void ShowBackgroundPicture(const Model& model, const std::string& path) = 0;
+    // The file of the picture the workspace that shows the model shows, empty when it shows none; nothing when no
+    // workspace shows the model, whose scenarios keep the pictures their file named.
+    virtual std::optional<std::string> ShownBackgroundPicture(const Model& model) const = 0;
 };
 
 // The design tools' results on the model handed: the optimizer's pipe sizes and goal seek's final values.
@@ -202,8 +205,8 @@ public:
 class ScenarioResultsClearing {
 public:
     virtual ~ScenarioResultsClearing() = default;
-    // Clears the shown results and the current scenario's archive without asking, as before a run replaces them.
-    virtual void ClearResultsAfterFailedRestore() = 0;
+    // Clears the model's results and its current scenario's archive without asking, as before a run replaces them.
+    virtual void ClearResultsAfterFailedRestore(const Model& model) = 0;
 };
 
 // Pipe lines of version-2.0 files written in today's form by the pipe model. Fallback: the lines are stored

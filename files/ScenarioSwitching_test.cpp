@@ -182,7 +182,7 @@ TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
 class CountingClearing : public ScenarioResultsClearing {
 public:
     int clears = 0;
-    void ClearResultsAfterFailedRestore() override { ++clears; }
+    void ClearResultsAfterFailedRestore(const Model&) override { ++clears; }
 };
 
 TEST_F(SwitchingTest, AFailedSetUpClearsResultsButTheScenarioLoads) {

@@ -16,17 +16,22 @@ namespace WORKMOD {
 
 namespace {
 
-// The owners the reader reaches beside the model it is handed: each keeps the open model's part, so none hears of
-// the read aside. Without them the reader keeps those sections as read and loads no window, database or result.
-// The annotations, bookmarks and groups, the goal-seek data and the optimization sets need none: the reader fills
-// the aside model's own.
+// The owners the reader reaches beside the model it is handed: each keeps a part of the open model or of the
+// program, so none hears of the read aside. Without them the reader keeps those sections as read and loads no
+// window, database or result.
+// - the shell: the status bar, the start-up scenario question and the settings file it writes;
+// - the preference and graph sections: the unit and parameter preferences and the graph sets the sections fill are
+//   the model in use's and the program's;
+// - the scenarios' workspace: its tag registers and the working objects it renames are the open model's;
+// - the costs, the databases, the fluid library and the load checks: the connected databases are the program's
+//   (connecting the aside model's would replace the open model's), and an energy cost is taken from a database once.
+// The annotations, bookmarks and groups, the goal-seek data, the optimization sets, the background picture, the
+// design results and the clearing of results need none: each is handed the aside model.
 class OpenModelsOwnersAside {
     Link<DIALOG::ModelFileShell>::Scoped shell_{nullptr};
     Link<DIALOG::ModelFileSections>::Scoped preferences_{nullptr};
     Link<DIALOG::ModelGraphSections>::Scoped graphs_{nullptr};
     Link<ScenarioWorkspaceLink>::Scoped scenarioWorkspace_{nullptr};
-    Link<ScenarioBackgroundPicture>::Scoped picture_{nullptr};
-    Link<ScenarioResultsClearing>::Scoped results_{nullptr};
     Link<CostSettingsServices>::Scoped costs_{nullptr};
     Link<ModelDatabaseConnections>::Scoped databases_{nullptr};
     Link<ScenarioFluidLibrary>::Scoped fluids_{nullptr};
