@@ -54,7 +54,8 @@ bool ModelReaderAside::ReadsWhole(const std::string& path) {
         OpenModelsOwnersAside owners;
         if (DIALOG::ReadModelFileAside(Model(aside), path) != 0) return false;
     }
-    return shell == nullptr || !shell->RefusedByWorkspace();
+    // The model read is the one that must fit the workspace, not the open one it would replace.
+    return shell == nullptr || !shell->RefusedByWorkspace(Model(aside));
 }
 
 }  // namespace WORKMOD

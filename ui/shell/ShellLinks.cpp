@@ -296,13 +296,12 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     }
 }
 
-bool ModelFileShell::RefusedByWorkspace() {
+bool ModelFileShell::RefusedByWorkspace(const Model& model) {
     if (MainWindow() == nullptr) return false;
     // Drawing more than that would run the window's label numbers past their 16-bit range.
     const WORKMOD::WorkspaceModuleState& limits = WORKMOD::WorkspaceState();
     std::string kind;
     int16_t most = 0;
-    const Model model = OpenModel();
     if (model.JunctionList().NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
     else if (model.PipeList().NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
     else return false;

@@ -141,7 +141,7 @@ public:
     void SetupNewProject(const Model& model, ScenarioSolverServices* solver) override;
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
-    bool RefusedByWorkspace() override;
+    bool RefusedByWorkspace(const Model& model) override;
     void ShowCurrentScenario() override;
     // The last status text, which the main window's scenario panel also shows while a file is read.
     std::string StatusText;
