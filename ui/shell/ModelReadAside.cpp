@@ -24,7 +24,8 @@ namespace {
 //   the model in use's and the program's;
 // - the scenarios' workspace: its tag registers and the working objects it renames are the open model's;
 // - the costs, the databases, the fluid library and the load checks: the connected databases are the program's
-//   (connecting the aside model's would replace the open model's), and an energy cost is taken from a database once.
+//   (connecting the aside model's would replace the open model's), and an energy cost is taken from a connected
+//   database once in the program's life, so a read aside would take it from the model then opened.
 // The annotations, bookmarks and groups, the goal-seek data, the optimization sets, the background picture, the
 // design results and the clearing of results need none: each is handed the aside model.
 class OpenModelsOwnersAside {
