@@ -54,6 +54,22 @@ ModelFileSections* sectionOwner(const std::string& heading) {
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
 ModelGraphSections* graphSections() { return Link<ModelGraphSections>::get(); }
+
+// What a read reports to and fills beside the model it is handed: the shell (progress, the start-up scenario
+// question, the release of a failed read's objects), the preference sections' owner and the graph sets. A read into
+// the document is handed the program's; a read no window shows is handed none, and keeps those sections as read.
+struct ReadOwners {
+    ModelFileShell* shell = nullptr;
+    ModelFileSections* sections = nullptr;
+    ModelGraphSections* graphs = nullptr;
+};
+
+ReadOwners programsOwners() { return {shell(), sections(), graphSections()}; }
+
+// The owner of one section among those handed, or null when none is handed or it leaves the section to the file code.
+ModelFileSections* sectionOwner(const ReadOwners& owners, const std::string& heading) {
+    return owners.sections != nullptr && owners.sections->OwnsSection(heading) ? owners.sections : nullptr;
+}
 ModelOptimizationSections* optimizationSections() { return Link<ModelOptimizationSections>::get(); }
 
 void status(ModelFileShell* readShell, const std::string& text) {
@@ -279,14 +295,14 @@ int16_t failRead(ModelFileShell* readShell, const Model& model, const std::strin
 
 // Loads a preference section and hands it to its reader; a missing heading or a reader's warning falls
 // back to the defaults.
-void readPreferenceSection(const Model& model, std::istream& file, const std::string& heading,
+void readPreferenceSection(const ReadOwners& owners, const Model& model, std::istream& file, const std::string& heading,
                            std::string (ModelFileSections::*read)(const Model&),
                            void (ModelFileSections::*defaults)(const Model&)) {
     int32_t count = 0;
     int16_t found = READMOD::kSectionNotFound;
     // LoadFileSection reports a present but empty section as count 0 too; only a missing heading warns.
     READMOD::FindFileSection(file, heading, found);
-    ModelFileSections* owner = sectionOwner(heading);
+    ModelFileSections* owner = sectionOwner(owners, heading);
     std::string message;
     if (found != READMOD::kSectionFound) {
         message = "Can't find " + heading + " heading";
@@ -318,7 +334,7 @@ std::string readReferenceText(std::istream& file) {
 }
 
 int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep,
-                        ModelFileShell* readShell);
+                        const ReadOwners& owners);
 
 }  // namespace
 
@@ -453,9 +469,7 @@ void WarnFileReadUsingDefaults(const std::string& text) {
 
 namespace {
 
-// The reader reports to the shell it is handed: its progress on the status bar, its start-up scenario question, the
-// release of a failed read's objects. A read no window shows is handed none.
-int16_t readModelStreamWith(ModelFileShell* readShell, const Model& model, ScenarioSolverServices* solver,
+int16_t readModelStreamWith(const ReadOwners& owners, const Model& model, ScenarioSolverServices* solver,
                             std::istream& file, std::string& failureStep) {
     // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
     char head[3] = {};
@@ -469,37 +483,38 @@ int16_t readModelStreamWith(ModelFileShell* readShell, const Model& model, Scena
     const READMOD::IndexedHeadings headings(file);
     // Any error the readers throw ends the read as a failure of the step it happened in.
     try {
-        return readModelStream(model, solver, file, failureStep, readShell);
+        return readModelStream(model, solver, file, failureStep, owners);
     } catch (const std::exception& error) {
-        return failRead(readShell, model, std::string(error.what()) + "\n\n" + failureStep);
+        return failRead(owners.shell, model, std::string(error.what()) + "\n\n" + failureStep);
     }
 }
 
-int16_t readModelFileWith(ModelFileShell* readShell, const Model& model, ScenarioSolverServices* solver,
+int16_t readModelFileWith(const ReadOwners& owners, const Model& model, ScenarioSolverServices* solver,
                           const std::string& path) {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
-    if (!platform::isRegularFile(path, &notRegular)) return failRead(readShell, model, notRegular);
+    if (!platform::isRegularFile(path, &notRegular)) return failRead(owners.shell, model, notRegular);
     std::ifstream file = platform::openRegularFile(path);
-    if (!file) return failRead(readShell, model, "File not found: " + path);
+    if (!file) return failRead(owners.shell, model, "File not found: " + path);
     std::string step;
-    return readModelStreamWith(readShell, model, solver, file, step);
+    return readModelStreamWith(owners, model, solver, file, step);
 }
 
 }  // namespace
 
 int16_t ReadModelFile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
-    return readModelFileWith(shell(), model, solver, path);
+    return readModelFileWith(programsOwners(), model, solver, path);
 }
 
 int16_t ReadModelFileAside(const Model& model, const std::string& path) {
     // What the reader keeps of the file it reads belongs to the open model until the new one replaces it.
     const KeptSections keptBefore = kept();
     const bool loadedBefore = loadedCurrentScenario(), choseBefore = choseSvxName();
-    // A model read aside has no run: its scenario loads without results. No window shows it: the read shows no
-    // progress on the status bar and loads the scenario its file chose without asking, which the read into the
-    // document that follows asks.
-    const int16_t read = readModelFileWith(nullptr, model, nullptr, path);
+    // A model read aside has no run: its scenario loads without results. No window shows it: the read is handed no
+    // owners, so it shows no progress on the status bar, loads the scenario its file chose without asking (the read
+    // into the document that follows asks) and keeps the preference sections and graph sets as read, which fill the
+    // model in use and the program's graph sets.
+    const int16_t read = readModelFileWith(ReadOwners{}, model, nullptr, path);
     kept() = keptBefore;
     loadedCurrentScenario() = loadedBefore;
     choseSvxName() = choseBefore;
@@ -517,7 +532,7 @@ void GiveDocumentSvxName(ModelDocument& document) {
 }
 
 int16_t ReadModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
-    return readModelStreamWith(shell(), model, solver, file, failureStep);
+    return readModelStreamWith(programsOwners(), model, solver, file, failureStep);
 }
 
 namespace {
@@ -591,10 +606,11 @@ void readOptimizationSections(const Model& model, std::istream& file, ModelOptim
 }
 
 int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep,
-                        ModelFileShell* readShell) {
+                        const ReadOwners& owners) {
+    ModelFileShell* readShell = owners.shell;
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
-    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
+    if (ModelGraphSections* graphs = owners.graphs) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
     loadedCurrentScenario() = false;
     choseSvxName() = false;
@@ -625,21 +641,21 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
             failureStep = "Reading Toolbox Preferences";
             status(readShell, failureStep);
-            readPreferenceSection(model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
+            readPreferenceSection(owners, model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
         }
         if (own && header.version < 3.0f) {
-            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults(model);
         } else if (own && header.version < 4.0f) {
-            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
+            if (ModelFileSections* owner = sectionOwner(owners, "[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
         }
     }
     failureStep = "Reading Workspace Preferences";
     status(readShell, failureStep);
-    readPreferenceSection(model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
+    readPreferenceSection(owners, model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
                           &ModelFileSections::LoadWorkspaceDefaults);
     failureStep = "Reading Parameter Preferences";
     status(readShell, failureStep);
-    readPreferenceSection(model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
+    readPreferenceSection(owners, model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
                           &ModelFileSections::LoadParameterDefaults);
     failureStep = "Reading Unit Preferences";
     status(readShell, failureStep);
@@ -652,7 +668,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             Units::ReadCustomUnits(model.ModelUnits(), message);
             message.clear();
             Units::ReadUnitPreferences(model.ModelUnits(), message);
-            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) {
+            if (ModelFileSections* owner = sectionOwner(owners, "[UNIT PREFERENCES]")) {
                 const std::string warning = owner->ReadUnitSystemLines(model);
                 if (!warning.empty()) {
                     WarnFileReadUsingDefaults(warning);
@@ -661,17 +677,17 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             }
         } else {
             WarnFileReadUsingDefaults("Can't find [UNIT PREFERENCES] heading");
-            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[UNIT PREFERENCES]")) owner->LoadUnitDefaults(model);
         }
         if (!sibling) Units::MakePreferredUnitsAvailable(model.ModelUnits());
     }
     if (!sibling) {
         failureStep = "Reading Model Data Preferences";
         status(readShell, failureStep);
-        readPreferenceSection(model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
+        readPreferenceSection(owners, model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
                               &ModelFileSections::LoadModelDataDefaults);
         if (own && header.version == 2.0f)
-            if (ModelFileSections* owner = sectionOwner("[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults(model);
     }
     failureStep = "Reading Font Preferences";
     status(readShell, failureStep);
@@ -680,7 +696,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         READMOD::FindFileSection(file, "[Font Preferences]", found);
         if (found == READMOD::kSectionFound) {
             READMOD::LoadFileSection(file, "[Font Preferences]", count);
-            if (ModelFileSections* owner = sectionOwner("[FONT PREFERENCES]")) {
+            if (ModelFileSections* owner = sectionOwner(owners, "[FONT PREFERENCES]")) {
                 const std::string warning = owner->ReadFontPreferences(model);
                 if (!warning.empty()) WarnFileReadUsingDefaults(warning);
             }
@@ -689,7 +705,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         }
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(model, file, *workspace);
-    if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
+    if (ModelGraphSections* graphs = owners.graphs) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
         readOptimizationSections(model, file, *optimization, !sibling, failureStep, readShell);
     // The sections of the owners above that are not registered are kept as read (keepUnownedSections).

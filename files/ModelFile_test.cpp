@@ -1228,3 +1228,25 @@ TEST_F(ModelFileTest, GraphSetsOwnerWritesAndReadsItsSection) {
     DIALOG::ForgetKeptSections(model);
     EXPECT_EQ(owner.recent, "None");
 }
+
+// A file read beside the open model leaves the program's graph sets and the preference sections' owner alone:
+// they are the open model's until the read into the document fills them.
+TEST_F(ModelFileTest, AFileReadAsideLeavesTheGraphSetsAndPreferencesAlone) {
+    RecordingGraphSections graphs;
+    RecordingSections preferences;
+    Link<DIALOG::ModelGraphSections>::Scoped graphGuard(&graphs);
+    Link<DIALOG::ModelFileSections>::Scoped preferenceGuard(&preferences);
+    graphs.recent = "Open model's set";
+    testsupport::TempFolder folder;
+    const std::string path = (folder.path() / "aside.svx").string();
+    std::ofstream(path, std::ios::binary) << written();
+    graphs.reads = graphs.clears = 0;
+    preferences.calls.clear();
+
+    ModelOfItsOwn aside;
+    ASSERT_EQ(DIALOG::ReadModelFileAside(aside.model, path), 0);
+    EXPECT_EQ(graphs.clears, 0) << "the read aside emptied the open model's graph sets";
+    EXPECT_EQ(graphs.reads, 0);
+    EXPECT_EQ(graphs.recent, "Open model's set");
+    EXPECT_TRUE(preferences.calls.empty()) << "the read aside filled the preferences of the model in use";
+}
