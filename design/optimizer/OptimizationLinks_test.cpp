@@ -37,7 +37,7 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     EXPECT_FALSE(sets.IsRelevantConstraintSet(2, 16));
     OptimizationOf(model).JctConstraintMgr.ClearAllSets();
 
-    GoalSeekReferences references(model);
+    GoalSeekTags& references = GoalSeek::GoalSeekOf(model);
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);  // no manager: nothing to do
     GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(model).VqkManager->VariableObj(GoalSeek::GoalSeekOf(model).VqkManager->AddVariable());
@@ -237,6 +237,38 @@ TEST(OptimizationLinks, GoalSeekResultsAreTheHandedModelsNotTheOpenModels) {
     results.UnarchiveGoal(SOLVMOD::ConnectionRunOf(run), "2,20,3");
     EXPECT_EQ(besideGoal.MaxMinObjIndex, 3);
     EXPECT_EQ(openGoal.MaxMinObjIndex, 0) << "the restore wrote into the open model's goal";
+    GoalSeek::GoalSeekOf(open).VqkManager.reset();
+}
+
+// Renumbering a junction of a model beside the open one renumbers that model's goal-seek records, not the open
+// model's.
+TEST(OptimizationLinks, RenumberingReachesTheGoalSeekRecordsOfItsOwnModel) {
+    JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
+    const Model open = OpenModel();
+    testsupport::ModelOfItsOwn beside;
+    const auto variableOn = [](const Model& model) -> GoalSeek::CvqkVariable& {
+        std::unique_ptr<GoalSeek::CvqkManager>& manager = GoalSeek::GoalSeekOf(model).VqkManager;
+        manager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::CvqkVariable& variable = *manager->VariableObj(manager->AddVariable());
+        variable.ObjectType = 17, variable.ObjectTag = 12, variable.LinkTag = 12;
+        return variable;
+    };
+    GoalSeek::CvqkVariable& openVariable = variableOn(open);
+    GoalSeek::CvqkVariable& besideVariable = variableOn(beside.model);
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(17);
+    jct->Number(12);
+    jct->JctIndex(1);
+    jct->SetLoadFlagForObj(false);
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    junctions.Junctions.assign(1, nullptr);
+    junctions.Junctions.push_back(jct);
+    junctions.NumJcts = 1;
+
+    jct->Number(junctions, nullptr, 40);
+    EXPECT_EQ(besideVariable.ObjectTag, 40);
+    EXPECT_EQ(openVariable.ObjectTag, 12) << "renumbering another model's junction renumbered the open model's records";
     GoalSeek::GoalSeekOf(open).VqkManager.reset();
 }
 

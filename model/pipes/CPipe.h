@@ -54,6 +54,7 @@ class SquareGrid;
 struct PipeListModuleState;
 struct PipesModelModuleState;
 class PipeSizeRangeSets;
+class GoalSeekTags;
 struct PipesModelSettings;
 struct ParameterPreferences;
 struct WorkspacePreferences;
@@ -842,6 +843,9 @@ struct PipeListModuleState {
     // The pipe size range sets of the model whose pipes these are, which its pipes are sized from; made with the
     // model's optimization sets (none before: no set is found).
     PipeSizeRangeSets* RangeSets = nullptr;
+    // The goal-seek records of the same model, which follow its pipes' renumbering; made with its goal-seek data
+    // (none before: there is nothing to follow).
+    GoalSeekTags* GoalSeekReferences = nullptr;
 };
 
 // program-wide: made at start-up from the settings file, copied by new pipes of every model.
