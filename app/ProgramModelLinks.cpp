@@ -30,7 +30,7 @@ class ProgramModelLinks final : public ModelLinks {
 public:
     explicit ProgramModelLinks(Model model)
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
-          junctionSets_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
+          optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
@@ -42,7 +42,7 @@ private:
     struct Served final : ServedModelLinks {
         explicit Served(ProgramModelLinks& of)
             : costTexts(&of.costTexts_), costOutputParams(&of.costOutputParams_), resultsSource(&of.resultsSource_),
-              runSettings(&of.runSettings_), junctionSets(&of.junctionSets_),
+              runSettings(&of.runSettings_),
               optimizer(&of.optimizer_), optimizerState(&of.optimizer_), trials(&of.trials_),
               pipeLinkTexts(&of.pipeLinkTexts_), goalSeekOutput(&of.goalSeekOutput_),
               objectiveUnits(&of.optimizerResults_), optimizerArchive(&of.optimizerResults_),
@@ -60,8 +60,6 @@ private:
         Link<CostReportParameters>::Scoped costOutputParams;
         Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource;
         Link<JctRunSettings>::Scoped runSettings;
-        // the junctions look their constraint sets up, the model's own
-        Link<JctConstraintManager>::Scoped junctionSets;
         // a run whose optimization level sizes the model steps the optimizer engine
         Link<SOLVMOD::RunOptimizer>::Scoped optimizer;
         Link<Optimization::OptimizerState>::Scoped optimizerState;
@@ -101,7 +99,6 @@ private:
     Optimization::CostOutputParamsSetUp costOutputParams_;
     SOLVMOD::ModelResultsSource resultsSource_;
     SOLVMOD::ModelRunSettings runSettings_;
-    Optimization::JunctionConstraintSets junctionSets_;
     Optimization::ModelOptimizer optimizer_;
     Optimization::GoalSeekTrials trials_;
     Optimization::OptimizerPipeLinkTexts pipeLinkTexts_;

@@ -39,11 +39,9 @@ void ScenarioCosts::SetJunctionCosts() {
 }
 
 void ConnectOptimizationData(const Model& model) {
-    // the model's pipes reach its range sets once its optimization sets are made
+    // the model's pipes and junctions reach its range sets and constraint sets once its optimization sets are made
     OptimizationOf(model);
     if (!GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    static JunctionConstraintSets junctionSets(model);
-    Link<JctConstraintManager>::set(&junctionSets);
 }
 
 }  // namespace Optimization

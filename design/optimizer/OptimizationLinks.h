@@ -40,8 +40,8 @@ private:
     Model model_;
 };
 
-// Builds the four constraint managers' tables, makes the goal-seek manager and sets the link to the junction
-// constraint sets. The objective and the scenarios' costs read a model: each model's own are
+// Builds the four constraint managers' tables and makes the goal-seek manager; the model's lists reach its range
+// sets, constraint sets and goal-seek records from then on. The objective and the scenarios' costs read a model: each model's own are
 // made with it (ControlRecordObjective, ScenarioCosts); the scenarios' goal-seek records and results are handed the
 // model they work on (GoalSeek::ModelScenarioGoalSeekRecords, GoalSeek::ModelScenarioGoalSeekResults).
 void ConnectOptimizationData(const Model& model);

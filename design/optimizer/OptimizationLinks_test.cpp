@@ -136,6 +136,20 @@ TEST(OptimizationLinks, APipeListReachesTheRangeSetsOfItsOwnModel) {
     EXPECT_TRUE(openSets == nullptr || openSets->FindPipeSizeRangeIndex("Beside's sizes") == 0);
 }
 
+// A model's junctions reach its own constraint sets: a set made for a model beside the open one is found through
+// that model's list and not through the open model's.
+TEST(OptimizationLinks, AJunctionListReachesTheConstraintSetsOfItsOwnModel) {
+    testsupport::ModelOfItsOwn beside;
+    CConstraintManager& manager = OptimizationOf(beside.model).JctConstraintMgr;
+    manager.ConstraintSet(manager.CreateConstraintSet("Beside's spray"))->AddConstraintParam(306, "", 1, "");
+    const JctConstraintManager* sets = beside.pieces.Junctions.ConstraintSets;
+    ASSERT_NE(sets, nullptr);
+    EXPECT_EQ(sets->GetConstraintSetIndex("Beside's spray"), 1);
+    EXPECT_TRUE(sets->IsRelevantConstraintSet(1, 16));
+    const JctConstraintManager* openSets = OpenModel().JunctionList().ConstraintSets;
+    EXPECT_TRUE(openSets == nullptr || openSets->GetConstraintSetIndex("Beside's spray") == 0);
+}
+
 }  // namespace optimization_links_scenarios
 
 namespace optimization_links_results {

@@ -6,6 +6,7 @@
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/OptimizationFileSections.h"
+#include "design/optimizer/OptimizationLinks.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
@@ -21,6 +22,7 @@
 #include "files/Model.h"
 #include "files/ModelPieces.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -38,10 +40,12 @@ OptimizationModelModuleState::OptimizationModelModuleState() {
 
 namespace {
 
-// The sets with the look-ups the model's lower pieces reach them through: its pipes their range sets.
+// The sets with the look-ups the model's lower pieces reach them through: its pipes their range sets, its
+// junctions their constraint sets.
 struct OptimizationSetsWithLookUps final : OptimizationModelModuleState {
-    explicit OptimizationSetsWithLookUps(const Model& model) : rangeSets(model) {}
+    explicit OptimizationSetsWithLookUps(const Model& model) : rangeSets(model), constraintSets(model) {}
     ModelPipeSizeRangeSets rangeSets;
+    JunctionConstraintSets constraintSets;
 };
 
 }  // namespace
@@ -52,6 +56,7 @@ OptimizationModelModuleState& OptimizationOf(const Model& model) {
         auto* made = new OptimizationSetsWithLookUps(model);
         held = {made, +[](OptimizationModelModuleState* sets) { delete static_cast<OptimizationSetsWithLookUps*>(sets); }};
         model.PipeList().RangeSets = &made->rangeSets;
+        model.JunctionList().ConstraintSets = &made->constraintSets;
     }
     return *held;
 }

@@ -33,6 +33,9 @@ struct JunctionsModelModuleState {
     // The goal-seek records of the same model, which follow its junctions' renumbering; made with its goal-seek
     // data (none before: there is nothing to follow).
     GoalSeekTags* GoalSeekReferences = nullptr;
+    // The constraint sets of the same model, which a junction taking another's place keeps the names of; made with
+    // its optimization sets (none before: no set is found).
+    JctConstraintManager* ConstraintSets = nullptr;
 };
 
 // The junction at a position of a list, or nullptr for a position outside 1..NumJcts.
