@@ -30,7 +30,7 @@ class ProgramModelLinks final : public ModelLinks {
 public:
     explicit ProgramModelLinks(Model model)
         : costTexts_(model), costOutputParams_(model), resultsSource_(model), runSettings_(model),
-          rangeSets_(model), junctionSets_(model), goalSeekTags_(model), scenarioGoalSeekResults_(model), optimizer_(model), trials_(model), pipeLinkTexts_(model),
+          optimizer_(model), trials_(model), pipeLinkTexts_(model),
           goalSeekOutput_(model), optimizerResults_(model), rangeEndCautions_(model), optimizationLines_(model),
           goalSeek_(model), objective_(model), scenarioCosts_(model),
           referenceConditions_(&model.SystemProperties()), parameterPrefs_(&model.ParameterPrefs()),
@@ -42,13 +42,12 @@ private:
     struct Served final : ServedModelLinks {
         explicit Served(ProgramModelLinks& of)
             : costTexts(&of.costTexts_), costOutputParams(&of.costOutputParams_), resultsSource(&of.resultsSource_),
-              runSettings(&of.runSettings_), rangeSets(&of.rangeSets_), junctionSets(&of.junctionSets_),
-              goalSeekTags(&of.goalSeekTags_), scenarioGoalSeekResults(&of.scenarioGoalSeekResults_),
+              runSettings(&of.runSettings_),
               optimizer(&of.optimizer_), optimizerState(&of.optimizer_), trials(&of.trials_),
               pipeLinkTexts(&of.pipeLinkTexts_), goalSeekOutput(&of.goalSeekOutput_),
               objectiveUnits(&of.optimizerResults_), optimizerArchive(&of.optimizerResults_),
               rangeEndCautions(&of.rangeEndCautions_), optimizationLines(&of.optimizationLines_),
-              goalSeek(&of.goalSeek_), jctGoalSeek(&of.goalSeek_), designResults(&of.goalSeek_),
+              goalSeek(&of.goalSeek_), jctGoalSeek(&of.goalSeek_),
               valveVariables(&of.goalSeek_), compressorGoalSeek(&of.goalSeek_), goalSeekAccess(&of.goalSeek_),
               objective(&of.objective_), 
               scenarioCosts(&of.scenarioCosts_), referenceConditions(of.referenceConditions_),
@@ -61,13 +60,6 @@ private:
         Link<CostReportParameters>::Scoped costOutputParams;
         Link<SOLVMOD::TransientOutputSource>::Scoped resultsSource;
         Link<JctRunSettings>::Scoped runSettings;
-        // the pipes, the unique-pipe rebuild and the cost dialogs look the model's range sets up
-        Link<PipeSizeRangeSets>::Scoped rangeSets;
-        // the junctions look their constraint sets up, renumbering reaches the goal-seek data, and a scenario's
-        // archive keeps and restores its goal seek's values, all the model's own
-        Link<JctConstraintManager>::Scoped junctionSets;
-        Link<GoalSeekTags>::Scoped goalSeekTags;
-        Link<ScenarioGoalSeekResults>::Scoped scenarioGoalSeekResults;
         // a run whose optimization level sizes the model steps the optimizer engine
         Link<SOLVMOD::RunOptimizer>::Scoped optimizer;
         Link<Optimization::OptimizerState>::Scoped optimizerState;
@@ -88,7 +80,6 @@ private:
         // seek whether it is in use and which inputs it varies, and take a run's final values
         Link<GoalSeek::ModelGoalSeekServices>::Scoped goalSeek;
         Link<JctGoalSeek>::Scoped jctGoalSeek;
-        Link<ScenarioDesignResults>::Scoped designResults;
         Link<ValveGoalSeekVariables>::Scoped valveVariables;
         Link<CompressorGoalSeek>::Scoped compressorGoalSeek;
         Link<GoalSeekAccess>::Scoped goalSeekAccess;
@@ -108,10 +99,6 @@ private:
     Optimization::CostOutputParamsSetUp costOutputParams_;
     SOLVMOD::ModelResultsSource resultsSource_;
     SOLVMOD::ModelRunSettings runSettings_;
-    Optimization::ModelPipeSizeRangeSets rangeSets_;
-    Optimization::JunctionConstraintSets junctionSets_;
-    Optimization::GoalSeekReferences goalSeekTags_;
-    GoalSeek::ModelScenarioGoalSeekResults scenarioGoalSeekResults_;
     Optimization::ModelOptimizer optimizer_;
     Optimization::GoalSeekTrials trials_;
     Optimization::OptimizerPipeLinkTexts pipeLinkTexts_;

@@ -664,16 +664,17 @@ void ConnectOptimizationLayer(const Model& model) {
 }
 
 void ConnectOptimizationModel(const Model& model) {
-    // the pipes, the unique-pipe rebuild and the cost dialogs look the open model's range sets up (a held model's
-    // steps serve its own, ProgramModelLinks)
-    static Optimization::ModelPipeSizeRangeSets rangeSets(model);
-    Link<PipeSizeRangeSets>::set(&rangeSets);
     // the model file reads and writes the goal-seek data and the optimization sets of the model it is handed
     static Optimization::ModelFileOptimizationData optimizationSections;
     Link<DIALOG::ModelOptimizationSections>::set(&optimizationSections);
-    // a scenario switches on the goal-seek records of its own model
+    // a scenario switches on the goal-seek records of its own model, keeps and restores their values with its
+    // results and takes its own model's design results into a disconnected child
     static GoalSeek::ModelScenarioGoalSeekRecords scenarioGoalSeekRecords;
     Link<ScenarioGoalSeekRecords>::set(&scenarioGoalSeekRecords);
+    static GoalSeek::ModelScenarioGoalSeekResults scenarioGoalSeekResults;
+    Link<ScenarioGoalSeekResults>::set(&scenarioGoalSeekResults);
+    static GoalSeek::ModelScenarioDesignResults scenarioDesignResults;
+    Link<ScenarioDesignResults>::set(&scenarioDesignResults);
     // the Model Data window lists the goal seek variables and goals
     static ModelGoalSeekManager goalSeekView(model);
     Link<GoalSeekManager>::set(&goalSeekView);

@@ -52,8 +52,6 @@ void buildModel(const Model& model, int pipes) {
     static bool once = [&model] {
         Units::BuildUnitFamilies(model.ModelUnits());
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
-        static Optimization::ModelPipeSizeRangeSets sets;
-        Link<PipeSizeRangeSets>::set(&sets);
         return true;
     }();
     (void)once;

@@ -20,8 +20,8 @@ const std::string kDisconnectedTag = " (*)";
 // The results go into the inputs (undo false) or come back out (undo true), in the same order both ways.
 void applyDesignResults(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo) {
     ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
-    if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(designs, undo);
-    if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
+    if (design && model.Files().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(model, designs, undo);
+    if (design && design->GoalSeekInUse(model)) design->ApplyGoalSeekValues(model, undo);
     if (ModelAnalysisType() != kSteadyStateAnalysis) return;
     const JunctionsModelModuleState& junctions = model.JunctionList();
     for (int16_t i = 1; i <= junctions.NumJcts && static_cast<size_t>(i) < junctions.Junctions.size(); ++i)

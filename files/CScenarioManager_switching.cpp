@@ -72,7 +72,7 @@ std::string CScenario::LoadScenario(const Model& model, bool DoObjcts, bool reco
     LoadSettingsIntoWorkingModel(model);
     // A batch run shows no background picture.
     if (ScenarioBackgroundPicture* picture = FoundationState().BatchMode ? nullptr : Link<ScenarioBackgroundPicture>::get())
-        picture->ShowBackgroundPicture(isUndefinedPath(BackgroundPicturePath) ? std::string() : BackgroundPicturePath);
+        picture->ShowBackgroundPicture(model, isUndefinedPath(BackgroundPicturePath) ? std::string() : BackgroundPicturePath);
     // The record kept the output flag of the last time this scenario was current; only a restore of its archive
     // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
     // next change must clear too.
@@ -120,7 +120,7 @@ std::string CScenarioManager::SetScenario(const Model& model, ScenarioSolverServ
         if (!failedStep.empty()) {
             COMMON::ShowMessage("Error " + lower(failedStep) + ". Please re-run the scenario to create output data.", 64);
             if (ScenarioResultsClearing* clearing = Link<ScenarioResultsClearing>::get())
-                clearing->ClearResultsAfterFailedRestore();
+                clearing->ClearResultsAfterFailedRestore(model);
         } else {
             services->RestoreScenarioOutput();
             haveResults = services->HasResults();

@@ -118,9 +118,9 @@ void CScenario::ArchiveData(const Model& model, const ScenarioArchiveRun* solver
     // The goal seek records' entries, only while goal seek and control is in use.
     const ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
     const ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
-    const bool goalSeekInUse = goalSeek != nullptr && design != nullptr && design->GoalSeekInUse();
-    const std::vector<std::string> variables = goalSeekInUse ? goalSeek->VariableEntries() : std::vector<std::string>();
-    const std::vector<std::string> goals = goalSeekInUse ? goalSeek->GoalEntries() : std::vector<std::string>();
+    const bool goalSeekInUse = goalSeek != nullptr && design != nullptr && design->GoalSeekInUse(model);
+    const std::vector<std::string> variables = goalSeekInUse ? goalSeek->VariableEntries(model) : std::vector<std::string>();
+    const std::vector<std::string> goals = goalSeekInUse ? goalSeek->GoalEntries(model) : std::vector<std::string>();
     const auto entryCount = [](const std::vector<std::string>& entries) {
         return static_cast<int16_t>(std::min<size_t>(entries.size(), INT16_MAX));
     };

@@ -221,9 +221,10 @@ void CScenario::RecordSettingsFromWorkingModel(const Model& model) {
     ScenarioOptControl = files.OptimizationControl;
     ScenarioCostSettings = files.CostSettings;
     ScenarioVqkControl = files.VqkControl;
-    // The picture the workspace shows, none when it could not be loaded; a batch run keeps what the file named.
+    // The picture the workspace shows, none when it could not be loaded; a batch run, and a model no workspace
+    // shows, keep what the file named.
     if (const auto* picture = FoundationState().BatchMode ? nullptr : Link<ScenarioBackgroundPicture>::get())
-        BackgroundPicturePath = picture->ShownBackgroundPicture();
+        if (const std::optional<std::string> shown = picture->ShownBackgroundPicture(model)) BackgroundPicturePath = *shown;
     recordAppliedGoalSeekRecords(model);
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);

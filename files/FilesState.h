@@ -75,6 +75,9 @@ struct FilesModelModuleState : FilesModelSettings {
     JctDeltaList JctDeltas;
     // The model's scenario tree, null before a model.
     std::unique_ptr<CScenarioManager> ScenarioManager;
+    // The unit the model's cost tables are shown in, chosen by the cost code from its shown cost report parameters
+    // and its cost data type; never stored with a scenario.
+    std::string CostOutputUnits = "None";
 
     // Goal seek and control's name for its record: the same record.
     OptimizationControlRecord& GoalSeekControl() { return VqkControl; }

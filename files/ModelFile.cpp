@@ -54,10 +54,26 @@ ModelFileSections* sectionOwner(const std::string& heading) {
 ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 ModelWorkspaceSections* workspaceSections() { return Link<ModelWorkspaceSections>::get(); }
 ModelGraphSections* graphSections() { return Link<ModelGraphSections>::get(); }
+
+// What a read reports to and fills beside the model it is handed: the shell (progress, the start-up scenario
+// question, the release of a failed read's objects), the preference sections' owner and the graph sets. A read into
+// the document is handed the program's; a read no window shows is handed none, and keeps those sections as read.
+struct ReadOwners {
+    ModelFileShell* shell = nullptr;
+    ModelFileSections* sections = nullptr;
+    ModelGraphSections* graphs = nullptr;
+};
+
+ReadOwners programsOwners() { return {shell(), sections(), graphSections()}; }
+
+// The owner of one section among those handed, or null when none is handed or it leaves the section to the file code.
+ModelFileSections* sectionOwner(const ReadOwners& owners, const std::string& heading) {
+    return owners.sections != nullptr && owners.sections->OwnsSection(heading) ? owners.sections : nullptr;
+}
 ModelOptimizationSections* optimizationSections() { return Link<ModelOptimizationSections>::get(); }
 
-void status(const std::string& text) {
-    if (ModelFileShell* s = shell()) s->SetStatusText(text);
+void status(ModelFileShell* readShell, const std::string& text) {
+    if (readShell) readShell->SetStatusText(text);
 }
 
 float ownVersion() { return static_cast<float>(COMMON::VersionTextToNumber({})); }
@@ -269,24 +285,24 @@ void showSaveError(const std::string& description) {
 }
 
 // Step F of the reader: one message naming the step, the half-read objects released.
-int16_t failRead(const Model& model, const std::string& step) {
+int16_t failRead(ModelFileShell* readShell, const Model& model, const std::string& step) {
     const std::string text = "An error occurred reading file into " + Version::Texts().AppTitle + ".";
-    status(text);
+    status(readShell, text);
     COMMON::ShowMessage(text + "\n\n" + step, 48);
-    if (ModelFileShell* s = shell()) s->ClearAllModelObjects(model);
+    if (readShell) readShell->ClearAllModelObjects(model);
     return -1;
 }
 
 // Loads a preference section and hands it to its reader; a missing heading or a reader's warning falls
 // back to the defaults.
-void readPreferenceSection(const Model& model, std::istream& file, const std::string& heading,
+void readPreferenceSection(const ReadOwners& owners, const Model& model, std::istream& file, const std::string& heading,
                            std::string (ModelFileSections::*read)(const Model&),
                            void (ModelFileSections::*defaults)(const Model&)) {
     int32_t count = 0;
     int16_t found = READMOD::kSectionNotFound;
     // LoadFileSection reports a present but empty section as count 0 too; only a missing heading warns.
     READMOD::FindFileSection(file, heading, found);
-    ModelFileSections* owner = sectionOwner(heading);
+    ModelFileSections* owner = sectionOwner(owners, heading);
     std::string message;
     if (found != READMOD::kSectionFound) {
         message = "Can't find " + heading + " heading";
@@ -317,7 +333,8 @@ std::string readReferenceText(std::istream& file) {
     return trimmed(text);
 }
 
-int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep);
+int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep,
+                        const ReadOwners& owners);
 
 }  // namespace
 
@@ -450,22 +467,54 @@ void WarnFileReadUsingDefaults(const std::string& text) {
                         48);
 }
 
-int16_t ReadModelFile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
+namespace {
+
+int16_t readModelStreamWith(const ReadOwners& owners, const Model& model, ScenarioSolverServices* solver,
+                            std::istream& file, std::string& failureStep) {
+    // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
+    char head[3] = {};
+    const std::streampos start = file.tellg();
+    if (!file.read(head, 3) || std::string_view(head, 3) != "\xEF\xBB\xBF") {
+        file.clear();
+        file.seekg(start);
+    }
+    READMOD::ClearUnreadableFields();
+    // The read looks up dozens of sections, each by heading.
+    const READMOD::IndexedHeadings headings(file);
+    // Any error the readers throw ends the read as a failure of the step it happened in.
+    try {
+        return readModelStream(model, solver, file, failureStep, owners);
+    } catch (const std::exception& error) {
+        return failRead(owners.shell, model, std::string(error.what()) + "\n\n" + failureStep);
+    }
+}
+
+int16_t readModelFileWith(const ReadOwners& owners, const Model& model, ScenarioSolverServices* solver,
+                          const std::string& path) {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
-    if (!platform::isRegularFile(path, &notRegular)) return failRead(model, notRegular);
+    if (!platform::isRegularFile(path, &notRegular)) return failRead(owners.shell, model, notRegular);
     std::ifstream file = platform::openRegularFile(path);
-    if (!file) return failRead(model, "File not found: " + path);
+    if (!file) return failRead(owners.shell, model, "File not found: " + path);
     std::string step;
-    return ReadModelStream(model, solver, file, step);
+    return readModelStreamWith(owners, model, solver, file, step);
+}
+
+}  // namespace
+
+int16_t ReadModelFile(const Model& model, ScenarioSolverServices* solver, const std::string& path) {
+    return readModelFileWith(programsOwners(), model, solver, path);
 }
 
 int16_t ReadModelFileAside(const Model& model, const std::string& path) {
     // What the reader keeps of the file it reads belongs to the open model until the new one replaces it.
     const KeptSections keptBefore = kept();
     const bool loadedBefore = loadedCurrentScenario(), choseBefore = choseSvxName();
-    // A model read aside has no run: its scenario loads without results.
-    const int16_t read = ReadModelFile(model, nullptr, path);
+    // A model read aside has no run: its scenario loads without results. No window shows it: the read is handed no
+    // owners, so it shows no progress on the status bar, loads the scenario its file chose without asking (the read
+    // into the document that follows asks) and keeps the preference sections and graph sets as read, which fill the
+    // model in use and the program's graph sets.
+    const int16_t read = readModelFileWith(ReadOwners{}, model, nullptr, path);
     kept() = keptBefore;
     loadedCurrentScenario() = loadedBefore;
     choseSvxName() = choseBefore;
@@ -483,22 +532,7 @@ void GiveDocumentSvxName(ModelDocument& document) {
 }
 
 int16_t ReadModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
-    // A file saved by an editor that marks UTF-8 begins with a byte-order mark; the title line follows it.
-    char head[3] = {};
-    const std::streampos start = file.tellg();
-    if (!file.read(head, 3) || std::string_view(head, 3) != "\xEF\xBB\xBF") {
-        file.clear();
-        file.seekg(start);
-    }
-    READMOD::ClearUnreadableFields();
-    // The read looks up dozens of sections, each by heading.
-    const READMOD::IndexedHeadings headings(file);
-    // Any error the readers throw ends the read as a failure of the step it happened in.
-    try {
-        return readModelStream(model, solver, file, failureStep);
-    } catch (const std::exception& error) {
-        return failRead(model, std::string(error.what()) + "\n\n" + failureStep);
-    }
+    return readModelStreamWith(programsOwners(), model, solver, file, failureStep);
 }
 
 namespace {
@@ -537,10 +571,10 @@ void readGraphSets(std::istream& file, ModelGraphSections& graphs) {
 // The goal seek data (files of this program and Brisel's only) and the eight optimization sections, each read
 // only when its heading is there. A section that fails gives a warning naming its step.
 void readOptimizationSections(const Model& model, std::istream& file, ModelOptimizationSections& owner, bool goalSeek,
-                              std::string& failureStep) {
+                              std::string& failureStep, ModelFileShell* readShell) {
     if (goalSeek) {
         failureStep = "Reading VQK Data";
-        status(failureStep);
+        status(readShell, failureStep);
         int16_t found = READMOD::kSectionNotFound;
         READMOD::FindFileSection(file, "[VQK DATA]", found);
         if (found == READMOD::kSectionFound) {
@@ -561,7 +595,7 @@ void readOptimizationSections(const Model& model, std::istream& file, ModelOptim
                  {"Reading Junction Optimization Parameters", "[JUNCTION LISTS]", "[JUNCTION CONSTRAINT SETS]"}};
     for (const auto& step : steps) {
         failureStep = step.step;
-        status(failureStep);
+        status(readShell, failureStep);
         for (const char* heading : {step.lists, step.sets}) {
             int16_t found = READMOD::kSectionNotFound;
             READMOD::FindFileSection(file, heading, found);
@@ -571,10 +605,12 @@ void readOptimizationSections(const Model& model, std::istream& file, ModelOptim
     }
 }
 
-int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep) {
+int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std::istream& file, std::string& failureStep,
+                        const ReadOwners& owners) {
+    ModelFileShell* readShell = owners.shell;
     kept() = {};
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ClearWorkspaceSections(model);
-    if (ModelGraphSections* graphs = graphSections()) graphs->ClearGraphSets();
+    if (ModelGraphSections* graphs = owners.graphs) graphs->ClearGraphSets();
     if (ModelOptimizationSections* optimization = optimizationSections()) optimization->ClearOptimizationData(model);
     loadedCurrentScenario() = false;
     choseSvxName() = false;
@@ -598,31 +634,31 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
     READMOD::LoadFileSection(file, "[APPLICATION]", count);
 
     failureStep = "Reading Raw Data Sets";
-    status(failureStep);
+    status(readShell, failureStep);
     if (CRawDataManager* rawData = model.RawData()) rawData->ReadAllRawDataSets(file);
 
     if (!sibling) {
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
             failureStep = "Reading Toolbox Preferences";
-            status(failureStep);
-            readPreferenceSection(model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
+            status(readShell, failureStep);
+            readPreferenceSection(owners, model, file, "[TOOLBOX PREFERENCES]", &ModelFileSections::ReadToolboxPreferences, nullptr);
         }
         if (own && header.version < 3.0f) {
-            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[TOOLBOX PREFERENCES]")) owner->LoadToolboxDefaults(model);
         } else if (own && header.version < 4.0f) {
-            if (ModelFileSections* owner = sectionOwner("[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
+            if (ModelFileSections* owner = sectionOwner(owners, "[TOOLBOX PREFERENCES]")) owner->InsertReliefValveTool();
         }
     }
     failureStep = "Reading Workspace Preferences";
-    status(failureStep);
-    readPreferenceSection(model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
+    status(readShell, failureStep);
+    readPreferenceSection(owners, model, file, "[WORKSPACE PREFERENCES]", &ModelFileSections::ReadWorkspacePreferences,
                           &ModelFileSections::LoadWorkspaceDefaults);
     failureStep = "Reading Parameter Preferences";
-    status(failureStep);
-    readPreferenceSection(model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
+    status(readShell, failureStep);
+    readPreferenceSection(owners, model, file, "[PARAMETER PREFERENCES]", &ModelFileSections::ReadParameterPreferences,
                           &ModelFileSections::LoadParameterDefaults);
     failureStep = "Reading Unit Preferences";
-    status(failureStep);
+    status(readShell, failureStep);
     {
         int16_t found = READMOD::kSectionNotFound;
         READMOD::FindFileSection(file, "[UNIT PREFERENCES]", found);
@@ -632,7 +668,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             Units::ReadCustomUnits(model.ModelUnits(), message);
             message.clear();
             Units::ReadUnitPreferences(model.ModelUnits(), message);
-            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) {
+            if (ModelFileSections* owner = sectionOwner(owners, "[UNIT PREFERENCES]")) {
                 const std::string warning = owner->ReadUnitSystemLines(model);
                 if (!warning.empty()) {
                     WarnFileReadUsingDefaults(warning);
@@ -641,26 +677,26 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             }
         } else {
             WarnFileReadUsingDefaults("Can't find [UNIT PREFERENCES] heading");
-            if (ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]")) owner->LoadUnitDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[UNIT PREFERENCES]")) owner->LoadUnitDefaults(model);
         }
         if (!sibling) Units::MakePreferredUnitsAvailable(model.ModelUnits());
     }
     if (!sibling) {
         failureStep = "Reading Model Data Preferences";
-        status(failureStep);
-        readPreferenceSection(model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
+        status(readShell, failureStep);
+        readPreferenceSection(owners, model, file, "[MODEL DATA PREFERENCES]", &ModelFileSections::ReadModelDataPreferences,
                               &ModelFileSections::LoadModelDataDefaults);
         if (own && header.version == 2.0f)
-            if (ModelFileSections* owner = sectionOwner("[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults(model);
+            if (ModelFileSections* owner = sectionOwner(owners, "[MODEL DATA PREFERENCES]")) owner->LoadModelDataDefaults(model);
     }
     failureStep = "Reading Font Preferences";
-    status(failureStep);
+    status(readShell, failureStep);
     {
         int16_t found = READMOD::kSectionNotFound;
         READMOD::FindFileSection(file, "[Font Preferences]", found);
         if (found == READMOD::kSectionFound) {
             READMOD::LoadFileSection(file, "[Font Preferences]", count);
-            if (ModelFileSections* owner = sectionOwner("[FONT PREFERENCES]")) {
+            if (ModelFileSections* owner = sectionOwner(owners, "[FONT PREFERENCES]")) {
                 const std::string warning = owner->ReadFontPreferences(model);
                 if (!warning.empty()) WarnFileReadUsingDefaults(warning);
             }
@@ -669,13 +705,13 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         }
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) readWorkspaceSections(model, file, *workspace);
-    if (ModelGraphSections* graphs = graphSections()) readGraphSets(file, *graphs);
+    if (ModelGraphSections* graphs = owners.graphs) readGraphSets(file, *graphs);
     if (ModelOptimizationSections* optimization = optimizationSections())
-        readOptimizationSections(model, file, *optimization, !sibling, failureStep);
+        readOptimizationSections(model, file, *optimization, !sibling, failureStep, readShell);
     // The sections of the owners above that are not registered are kept as read (keepUnownedSections).
 
     failureStep = "Reading Scenario Manager Parameters";
-    status(failureStep);
+    status(readShell, failureStep);
     READMOD::LoadFileSection(file, "[SCENARIO MANAGER]", count);
     CScenarioManager* const scenarios = model.Files().ScenarioManager.get();
     bool scenariosRead = false;
@@ -687,7 +723,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         scenarios->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, {});
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
-            return failRead(model, failureStep = errLocation);
+            return failRead(readShell, model, failureStep = errLocation);
         }
         std::string scenarioStep;
         const int16_t failed =
@@ -695,23 +731,23 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
                     : scenarios->ReadAllScenarios(model, file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
-            return failRead(model, failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
+            return failRead(readShell, model, failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
         }
         scenariosRead = true;
     }
     if (ModelWorkspaceSections* workspace = workspaceSections()) workspace->ScenariosRead(model);
 
     failureStep = "Reading Raw Data References";
-    status(failureStep);
+    status(readShell, failureStep);
     if (CRawDataManager* rawData = model.RawData()) rawData->ReadRawDataReferences(file);
 
     failureStep = "Loading Scenario";
-    status(failureStep);
+    status(readShell, failureStep);
     if (scenarios && scenarios->NumScenarios() >= 1) {
         int16_t index = (FilesProgramState().SaveLastScenario && !sibling) ? scenarios->InitialScenarioNum : int16_t{1};
         if (index < 1 || index > scenarios->NumScenarios()) index = 1;
         if (index > 1 && FilesProgramState().PromptForScenario && !FoundationState().BatchMode) {
-            if (ModelFileShell* s = shell()) {
+            if (ModelFileShell* s = readShell) {
                 bool remember = false;
                 const int16_t answer = s->AskStartupScenario(scenarios->Scenario(index)->FullPath, remember);
                 if (answer == 2) {
@@ -734,13 +770,13 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
             scenarios->CurrentPathName(path);
             // Every scenario's settings records were built as the scenarios were read, above.
             const std::string error = scenarios->SetScenario(model, solver, path, scenariosRead);
-            if (!error.empty()) return failRead(model, failureStep = error);
+            if (!error.empty()) return failRead(readShell, model, failureStep = error);
             loadedCurrentScenario() = true;
         }
     }
 
     failureStep = "Reference Data";
-    status(failureStep);
+    status(readShell, failureStep);
     const std::string reference = readReferenceText(file);
     if (!reference.empty() && scenarios && scenarios->NumScenarios() >= 1)
         scenarios->Scenario(1)->ResetOutputReference(reference);
@@ -753,7 +789,7 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
         choseSvxName() = answer == platform::vbYes;
     }
     if (scenarios)
-        if (ModelFileShell* s = shell()) s->ShowCurrentScenario();
+        if (ModelFileShell* s = readShell) s->ShowCurrentScenario();
     return 0;
 }
 

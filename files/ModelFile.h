@@ -142,9 +142,12 @@ public:
     // The status bar names the current scenario ("Scenario: " and its path, fitted to its panel). Without a status
     // bar nothing is shown.
     virtual void ShowCurrentScenario() {}
-    // After a read: true, having told the user, when the model has more objects than the workspace window holds
-    // (the read model is then dropped). Without a workspace window (a batch run) every model fits.
-    virtual bool RefusedByWorkspace() { return false; }
+    // After a read: true, having told the user, when the model read has more objects than the workspace window
+    // holds (the read model is then dropped). Without a workspace window (a batch run) every model fits.
+    virtual bool RefusedByWorkspace(const Model& model) {
+        (void)model;
+        return false;
+    }
 };
 
 // Extracts the superfile at `path` and loads its model into `model` (the window layer), its scenario for the run

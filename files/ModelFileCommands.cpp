@@ -118,7 +118,7 @@ int16_t RefreshAfterLoad(const Model& model, ScenarioSolverServices* solver, con
     // A sibling's file saved under ".svx" from now on: the stale copies and the recent file are the new name's.
     if (failed == 0 && LastReadChoseSvxName()) GiveDocumentSvxName(document);
     ModelFileShell* s = modelFileCommandsShell();
-    if (failed == 0 && !(s && s->RefusedByWorkspace())) {
+    if (failed == 0 && !(s && s->RefusedByWorkspace(model))) {
         // A model opened to work on is the one whose cut-short saves are stale; a batch only reads its models.
         if (!FoundationState().BatchMode) IOFILES::RemoveStaleSaveCopies(document.ModelFilePath);
         SetWindowCaptions(document);

@@ -48,7 +48,7 @@ public:
     void SetupNewProject(const Model&, ScenarioSolverServices*) override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
     void SetWindowCaption(const std::string& text) override { caption = text; }
-    bool RefusedByWorkspace() override { return tooLarge; }
+    bool RefusedByWorkspace(const Model&) override { return tooLarge; }
 
 private:
     Model model_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
+#include "files/ModelReadAside.h"
 #include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
@@ -932,7 +934,8 @@ public:
     std::string asked;
     int preferenceWrites = 0;
     std::vector<Model> released;
-    void SetStatusText(const std::string&) override {}
+    int statusTexts = 0;
+    void SetStatusText(const std::string&) override { ++statusTexts; }
     void ClearAllModelObjects(const Model& m) override { released.push_back(m); }
     int16_t AskStartupScenario(const std::string& fullPath, bool& rememberOut) override {
         asked = fullPath;
@@ -957,6 +960,32 @@ TEST_F(ModelFileTest, AFailedReadReleasesTheModelItWasFilling) {
     ASSERT_EQ(shell.released.size(), 1u);
     EXPECT_TRUE(shell.released[0] == own.model);
     EXPECT_FALSE(shell.released[0] == model);
+}
+
+// A file read beside the open model reports to no window: it shows no progress and asks no start-up scenario
+// question, loading the scenario its file chose; the read into the document that follows asks.
+TEST_F(ModelFileTest, AFileReadAsideAsksNothingOfTheShell) {
+    for (const char* name : {"A", "B"}) addChild("Base Scenario", name);
+    manager().CurrentPathName("Base Scenario/B");
+    FilesProgramState().SaveLastScenario = true;
+    FilesProgramState().PromptForScenario = true;
+    const std::string text = written();
+    testsupport::TempFolder folder;
+    const std::string path = (folder.path() / "aside.svx").string();
+    std::ofstream(path, std::ios::binary) << text;
+    AskingShell shell;
+    Link<DIALOG::ModelFileShell>::Scoped guard(&shell);
+
+    ModelOfItsOwn aside;
+    ASSERT_EQ(DIALOG::ReadModelFileAside(aside.model, path), 0);
+    EXPECT_TRUE(shell.asked.empty()) << "the read aside asked the start-up scenario question";
+    EXPECT_EQ(shell.statusTexts, 0) << "the read aside showed its progress on the open model's status bar";
+    ASSERT_NE(aside.model.Scenarios(), nullptr);
+    EXPECT_EQ(aside.model.Scenarios()->CurrentPathName(), "Base Scenario/B");
+    std::string step;
+    ASSERT_EQ(readBack(text, step), 0);
+    EXPECT_EQ(shell.asked, "Base Scenario/B");
+    EXPECT_GT(shell.statusTexts, 0);
 }
 
 TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
@@ -1198,4 +1227,26 @@ TEST_F(ModelFileTest, GraphSetsOwnerWritesAndReadsItsSection) {
     // A new model forgets the sets.
     DIALOG::ForgetKeptSections(model);
     EXPECT_EQ(owner.recent, "None");
+}
+
+// A file read beside the open model leaves the program's graph sets and the preference sections' owner alone:
+// they are the open model's until the read into the document fills them.
+TEST_F(ModelFileTest, AFileReadAsideLeavesTheGraphSetsAndPreferencesAlone) {
+    RecordingGraphSections graphs;
+    RecordingSections preferences;
+    Link<DIALOG::ModelGraphSections>::Scoped graphGuard(&graphs);
+    Link<DIALOG::ModelFileSections>::Scoped preferenceGuard(&preferences);
+    graphs.recent = "Open model's set";
+    testsupport::TempFolder folder;
+    const std::string path = (folder.path() / "aside.svx").string();
+    std::ofstream(path, std::ios::binary) << written();
+    graphs.reads = graphs.clears = 0;
+    preferences.calls.clear();
+
+    ModelOfItsOwn aside;
+    ASSERT_EQ(DIALOG::ReadModelFileAside(aside.model, path), 0);
+    EXPECT_EQ(graphs.clears, 0) << "the read aside emptied the open model's graph sets";
+    EXPECT_EQ(graphs.reads, 0);
+    EXPECT_EQ(graphs.recent, "Open model's set");
+    EXPECT_TRUE(preferences.calls.empty()) << "the read aside filled the preferences of the model in use";
 }

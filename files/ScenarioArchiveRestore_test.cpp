@@ -305,15 +305,15 @@ public:
     bool inUse = true;
     std::vector<std::string> variables{"4,125.5", "9,0"}, goals{"2,50,3"};
     std::vector<std::string> restored;
-    std::vector<std::string> VariableEntries() const override { return variables; }
-    std::vector<std::string> GoalEntries() const override { return goals; }
+    std::vector<std::string> VariableEntries(const Model&) const override { return variables; }
+    std::vector<std::string> GoalEntries(const Model&) const override { return goals; }
     void UnarchiveVariable(const SOLVMOD::ConnectionRun&, const std::string& entry) override {
         restored.push_back("variable " + entry);
     }
     void UnarchiveGoal(const SOLVMOD::ConnectionRun&, const std::string& entry) override { restored.push_back("goal " + entry); }
-    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>&, bool) override {}
-    bool GoalSeekInUse() const override { return inUse; }
-    void ApplyGoalSeekValues(bool) override {}
+    void ApplyOptimumPipeSizes(const Model&, const std::vector<PipeOptimizedSize>&, bool) override {}
+    bool GoalSeekInUse(const Model&) const override { return inUse; }
+    void ApplyGoalSeekValues(const Model&, bool) override {}
 };
 
 TEST_F(ArchiveRestoreTest, GoalSeekEntriesAreStoredWhileGoalSeekIsInUseAndTravelThroughTheFile) {

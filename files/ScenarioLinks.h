@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,25 +54,27 @@ public:
 class ScenarioBackgroundPicture {
 public:
     virtual ~ScenarioBackgroundPicture() = default;
-    // Shows the picture of that file as the workspace's background, or none for the empty text; a file that cannot
-    // be read as a picture is said so, once, and no picture is shown.
-    virtual void ShowBackgroundPicture(const std::string& path) = 0;
-    // The file of the picture the workspace shows; empty when it shows none.
-    virtual std::string ShownBackgroundPicture() const = 0;
+    // Shows the picture of that file as the background of the workspace that shows the model, or none for the
+    // empty text; a file that cannot be read as a picture is said so, once, and no picture is shown. A model no
+    // workspace shows (one read beside the open model) changes no workspace.
+    virtual void ShowBackgroundPicture(const Model& model, const std::string& path) = 0;
+    // The file of the picture the workspace that shows the model shows, empty when it shows none; nothing when no
+    // workspace shows the model, whose scenarios keep the pictures their file named.
+    virtual std::optional<std::string> ShownBackgroundPicture(const Model& model) const = 0;
 };
 
-// The design tools' results on the working model: the optimizer's pipe sizes and goal seek's final values.
+// The design tools' results on the model handed: the optimizer's pipe sizes and goal seek's final values.
 // Fallback: there are none, and nothing is applied.
 class ScenarioDesignResults {
 public:
     virtual ~ScenarioDesignResults() = default;
-    // Every working pipe takes its optimum size from the designs handed (per pipe index: those the run being taken
-    // left its pipes), remembering the previous one (undo: takes it back).
-    virtual void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) = 0;
-    // True when goal seek and control are in use (the main window's mode 1).
-    virtual bool GoalSeekInUse() const = 0;
-    // The goal seek variables' final values become (undo: stop being) the input values.
-    virtual void ApplyGoalSeekValues(bool undo) = 0;
+    // Every pipe of the model takes its optimum size from the designs handed (per pipe index: those the run being
+    // taken left its pipes), remembering the previous one (undo: takes it back).
+    virtual void ApplyOptimumPipeSizes(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo) = 0;
+    // True when the model's goal seek and control are in use (the main window's mode 1).
+    virtual bool GoalSeekInUse(const Model& model) const = 0;
+    // The model's goal seek variables' final values become (undo: stop being) its input values.
+    virtual void ApplyGoalSeekValues(const Model& model, bool undo) = 0;
 };
 
 // The records of pipes and junctions as the model layer builds them. Fallback: a pipe record is its number
@@ -202,8 +205,8 @@ public:
 class ScenarioResultsClearing {
 public:
     virtual ~ScenarioResultsClearing() = default;
-    // Clears the shown results and the current scenario's archive without asking, as before a run replaces them.
-    virtual void ClearResultsAfterFailedRestore() = 0;
+    // Clears the model's results and its current scenario's archive without asking, as before a run replaces them.
+    virtual void ClearResultsAfterFailedRestore(const Model& model) = 0;
 };
 
 // Pipe lines of version-2.0 files written in today's form by the pipe model. Fallback: the lines are stored
@@ -248,11 +251,11 @@ public:
 class ScenarioGoalSeekResults {
 public:
     virtual ~ScenarioGoalSeekResults() = default;
-    // One entry per variable and per goal, in list order; each begins with the record's ID.
-    virtual std::vector<std::string> VariableEntries() const = 0;
-    virtual std::vector<std::string> GoalEntries() const = 0;
-    // The applied record of the entry's ID takes its results back from the entry, and the run handed (the one whose
-    // results are restored) follows them; other entries are passed over.
+    // One entry per variable and per goal of the model handed, in list order; each begins with the record's ID.
+    virtual std::vector<std::string> VariableEntries(const Model& model) const = 0;
+    virtual std::vector<std::string> GoalEntries(const Model& model) const = 0;
+    // The applied record of the entry's ID, the run's model's, takes its results back from the entry, and the run
+    // handed (the one whose results are restored) follows them; other entries are passed over.
     virtual void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) = 0;
     virtual void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) = 0;
 };

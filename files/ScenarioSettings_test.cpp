@@ -196,17 +196,26 @@ TEST_F(SettingsBlocks, ABackgroundPictureIsNotInherited) {
     EXPECT_EQ(child().BackgroundPicturePath, "");
 }
 
-// Records the pictures the workspace is asked to show and answers with the one it shows.
+// Records the pictures the workspace is asked to show for the model it shows and answers with the one it shows;
+// a model it does not show it neither shows nor answers for.
 class FakeBackgroundPicture : public ScenarioBackgroundPicture {
 public:
-    void ShowBackgroundPicture(const std::string& path) override { asked.push_back(path); }
-    std::string ShownBackgroundPicture() const override { return shown; }
+    explicit FakeBackgroundPicture(const Model& shows) : shows_(shows) {}
+    void ShowBackgroundPicture(const Model& model, const std::string& path) override {
+        if (model == shows_) asked.push_back(path);
+    }
+    std::optional<std::string> ShownBackgroundPicture(const Model& model) const override {
+        return model == shows_ ? std::optional<std::string>(shown) : std::nullopt;
+    }
     std::vector<std::string> asked;
     std::string shown;
+
+private:
+    Model shows_;
 };
 
 TEST_F(SettingsBlocks, LoadingAScenarioShowsTheBackgroundPictureItNames) {
-    FakeBackgroundPicture picture;
+    FakeBackgroundPicture picture{model};
     Link<ScenarioBackgroundPicture>::Scoped link(&picture);
     const std::pair<const char*, const char*> cases[] = {
         {"C:\\pictures\\plant.bmp", "C:\\pictures\\plant.bmp"}, {"None", ""}, {"(None)", ""}, {"NA", ""}, {"", ""}};
@@ -229,7 +238,7 @@ TEST_F(SettingsBlocks, LoadingAScenarioShowsTheBackgroundPictureItNames) {
 
 // Saving records the picture the workspace shows: none when the one named could not be loaded or was unloaded.
 TEST_F(SettingsBlocks, RecordingTheScenarioTakesTheWorkspacesBackgroundPicture) {
-    FakeBackgroundPicture picture;
+    FakeBackgroundPicture picture{model};
     Link<ScenarioBackgroundPicture>::Scoped link(&picture);
     base().BackgroundPicturePath = "old.bmp";
     picture.shown = "/pictures/plant.png";
@@ -245,6 +254,21 @@ TEST_F(SettingsBlocks, RecordingTheScenarioTakesTheWorkspacesBackgroundPicture) 
     base().RecordSettingsFromWorkingModel(model);
     FoundationState().BatchMode = false;
     EXPECT_EQ(base().BackgroundPicturePath, "kept.bmp");
+}
+
+// A scenario loaded or recorded for a model no workspace shows (one read beside the open model) leaves the
+// workspace's picture alone and keeps the picture its file named.
+TEST_F(SettingsBlocks, AModelNoWorkspaceShowsLeavesTheWorkspacesPictureAlone) {
+    FakeBackgroundPicture picture{model};
+    Link<ScenarioBackgroundPicture>::Scoped link(&picture);
+    testsupport::ModelOfItsOwn beside;
+    picture.shown = "/pictures/open.png";
+    base().BackgroundPicturePath = "aside.png";
+    base().UpdateCurrentScenarioSettings(false);
+    EXPECT_EQ(base().LoadScenario(beside.model, false), "");
+    EXPECT_TRUE(picture.asked.empty()) << "the open model's workspace was asked to show another model's picture";
+    base().RecordSettingsFromWorkingModel(beside.model);
+    EXPECT_EQ(base().BackgroundPicturePath, "aside.png") << "the open workspace's picture was recorded for another model";
 }
 
 TEST_F(SettingsBlocks, SectionsWriteNothingWhenEmptyAndReadBackInCapitals) {

@@ -182,7 +182,7 @@ TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
 class CountingClearing : public ScenarioResultsClearing {
 public:
     int clears = 0;
-    void ClearResultsAfterFailedRestore() override { ++clears; }
+    void ClearResultsAfterFailedRestore(const Model&) override { ++clears; }
 };
 
 TEST_F(SwitchingTest, AFailedSetUpClearsResultsButTheScenarioLoads) {
@@ -225,12 +225,12 @@ class FakeDesignResults : public ScenarioDesignResults {
 public:
     explicit FakeDesignResults(FakeObjects& objects) : objects_(objects) {}
     std::vector<std::string> calls;
-    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) override {
+    void ApplyOptimumPipeSizes(const Model&, const std::vector<PipeOptimizedSize>& designs, bool undo) override {
         calls.push_back(std::string(undo ? "sizes back" : "sizes") + (designs.size() > 2 ? " " + designs[2].Size : ""));
         objects_.pipes[1] = undo ? "2,P2,11,10,200" : "2,P2,11,10,300";
     }
-    bool GoalSeekInUse() const override { return false; }
-    void ApplyGoalSeekValues(bool) override { calls.push_back("goal seek"); }
+    bool GoalSeekInUse(const Model&) const override { return false; }
+    void ApplyGoalSeekValues(const Model&, bool) override { calls.push_back("goal seek"); }
 
 private:
     FakeObjects& objects_;

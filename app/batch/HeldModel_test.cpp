@@ -15,6 +15,8 @@
 #include "design/cost/CostVocabulary.h"
 #include "design/optimizer/OptimizationState.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "model/pipes/PipeSizingLinks.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
 #include "design/optimizer/OptimizationFileSections.h"
 #include "design/goalseek/CvqkManager.h"
 #include "workspace/CBookmark.h"
@@ -684,6 +686,13 @@ void expectOwnDesignData(const Model& model, const OwnDesignData& own, const Own
     EXPECT_EQ(sets[0].RangeName, own.rangeSet);
     ASSERT_TRUE(GoalSeek::GoalSeekOf(model).VqkManager) << own.rangeSet;
     EXPECT_EQ(GoalSeek::GoalSeekOf(model).VqkManager->NumVariables(), own.variables) << own.rangeSet;
+    // The model's pipes find its own set and not the other's, and its scenarios keep its own goal seek entries.
+    const PipeSizeRangeSets* rangeSets = model.PipeList().RangeSets;
+    ASSERT_NE(rangeSets, nullptr) << own.rangeSet;
+    EXPECT_EQ(rangeSets->FindPipeSizeRangeIndex(own.rangeSet), 1);
+    EXPECT_EQ(rangeSets->FindPipeSizeRangeIndex(other.rangeSet), 0);
+    EXPECT_EQ(GoalSeek::ModelScenarioGoalSeekResults().VariableEntries(model).size(), static_cast<size_t>(own.variables))
+        << own.rangeSet;
     Optimization::ModelFileOptimizationData sections;
     std::ostringstream written;
     sections.WriteOptimizationSections(model, written);

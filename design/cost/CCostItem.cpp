@@ -97,7 +97,7 @@ void CCostItem::CheckQualifiers(const Model& model, int16_t ObjIndex, std::strin
             const double length = pipe.LengthTotalFeet() * Units::GetLengthFactorFromFeet(QualifierText(q));
             if (length < 0.999 * value || length > 1.001 * value) fail("Pipe length has changed from Kbase Cost Data - ");
         } else if (id == 1) {
-            const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+            const PipeSizeRangeSets* sets = model.PipeList().RangeSets;
             if (!sets) continue;
             const int16_t set = sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
             if (set == 0) continue;

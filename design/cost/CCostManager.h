@@ -165,8 +165,6 @@ struct CostModuleState {
     CCostManager EnergyCostMgr;
     CCostManager AddLossCostMgr;
     CCostManager ScaleTableCostMgr;
-    // The unit in which cost tables are shown; chosen by SetCostTableUnits and never stored with the scenario.
-    std::string CostOutputUnits = "None";
     // The cost debug file of this session exists: later writes append to it.
     bool CostDebugFileCreated = false;
     // The maximum-cost groups of the last cost evaluation, made again by each evaluation.

@@ -170,7 +170,7 @@ void SetCostTableUnits(const Model& model) {
     const int family = familyOfDataType(model);
     if (CommonStrings::IsStringDefined(unit) && (family < 0 || !Units::IsUnitInFamily(model.ModelUnits(), family, unit))) unit = "None";
     if (!CommonStrings::IsStringDefined(unit) && family >= 0) unit = preferredUnit(family);
-    CostState().CostOutputUnits = unit;
+    model.Files().CostOutputUnits = unit;
 }
 
 CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOrder,
@@ -214,8 +214,8 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
     if (settings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
     else reportTypes = {settings.CostTypes[1]};
     CalcModelCosts(model, reportTypes, true, true, design);
-    if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits(model);
-    const std::string unit = CostState().CostOutputUnits;
+    if (!CommonStrings::IsStringDefined(model.Files().CostOutputUnits)) SetCostTableUnits(model);
+    const std::string unit = model.Files().CostOutputUnits;
     const double money = Units::GetMonetaryFactorFromDollars(model.ModelUnits(), unit);
     const int M = subtotalsOnly ? 0 : 1;
     const size_t columns = params.size() + 1 + static_cast<size_t>(M);

@@ -46,7 +46,8 @@ CostReport FillCostReport(const Model& model, const std::vector<int32_t>& pipeOr
 CostTable FillPipeCostTable(const Model& model, const std::vector<int32_t>& pipeOrder);
 CostTable FillJunctionCostTable(const Model& model, const std::vector<int32_t>& jctOrder);
 
-// Chooses CostOutputUnits from the first displayed cost-report parameter with units of the model's output control.
+// Chooses the model's CostOutputUnits from the first displayed cost-report parameter with units of the model's
+// output control.
 void SetCostTableUnits(const Model& model);
 std::string BuildCostNumberFormat(int16_t decimals);
 std::string FormatCostValue(double value, int16_t unitStyle, int16_t decimals, const std::string& format);

@@ -74,7 +74,7 @@ protected:
         model.Files().CostSettings.CostLevel = 2;
         model.Files().CostSettings.SystemLife = 10;
         model.Files().CostSettings.SystemLifeUnits = "years";
-        CostState().CostOutputUnits = "U.S. Dollars";
+        model.Files().CostOutputUnits = "U.S. Dollars";
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().OptimizationControl.NumObjectiveCostTypes = 2;
         model.Files().OptimizationControl.ObjectiveCostTypes[1] = 1;
@@ -111,7 +111,7 @@ protected:
         InitCostSettings(model.Files().CostSettings);
         model.Files().OptimizationControl = OptimizationControlRecord{};
         model.Files().OutputControl = OutputControlRecord{};
-        CostState().CostOutputUnits = "None";
+        model.Files().CostOutputUnits = "None";
         model.UniquePipes().Clear();
         model.PipeList().Pipes.assign(1, CPipe());
         model.PipeList().NumPipes = 0;
@@ -192,12 +192,23 @@ TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
 
 // A currency of the report's model's own converts the dollars of its costs, though the model in use has no such
 // currency: 1 "Crown" = 2 dollars halves every amount.
+// The unit of the cost tables is the model's own: choosing it for a model beside the open one leaves the open
+// model's as it was.
+TEST_F(CostReportTest, TheTableUnitIsChosenForTheModelHandedAlone) {
+    OpenModel().Files().CostOutputUnits = "Open model's unit";
+    model.Files().CostOutputUnits = "";
+    SetCostTableUnits(model);
+    EXPECT_EQ(model.Files().CostOutputUnits, "U.S. Dollars");
+    EXPECT_EQ(OpenModel().Files().CostOutputUnits, "Open model's unit") << "the open model's cost table unit changed";
+    OpenModel().Files().CostOutputUnits = "None";
+}
+
 TEST_F(CostReportTest, AReportInACurrencyOfItsModelsOwnConvertsByThatCurrency) {
     Units::BuildUnitFamilies(own.pieces.Units);
     CUnitFamily& money = own.pieces.Units.UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Crowns", UnitSystemBoth, UnitShown, "", UnitCustom);
     money.UnitType(money.NewUnitTypeIndex())->ConvertMultiply = 2.0f;
-    CostState().CostOutputUnits = "Crowns";
+    model.Files().CostOutputUnits = "Crowns";
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scope(answers);
 
@@ -409,7 +420,7 @@ TEST_F(CostReportTest, AnEmptyCostReportOrderShowsTheObjectivesDefaultColumns) {
     model.Files().CostSettings.CostDataType = kEngineeringParameter;
     model.Files().CostSettings.NumCostTypes = 1;
     model.Files().CostSettings.CostTypes[1] = 13;
-    CostState().CostOutputUnits = "None";
+    model.Files().CostOutputUnits = "None";
     const CostTable weight = FillCostReport(model, pipeOrder_, jctOrder_).table;
     ASSERT_EQ(weight.header.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(weight.header.begin() + 2, weight.header.end() - 1),
@@ -419,7 +430,7 @@ TEST_F(CostReportTest, AnEmptyCostReportOrderShowsTheObjectivesDefaultColumns) {
     readOrder("0");
     model.Files().OptimizationControl.ObjectiveCategory = kMonetaryCost;
     model.Files().CostSettings.CostDataType = kMonetaryCost;
-    CostState().CostOutputUnits = "U.S. Dollars";
+    model.Files().CostOutputUnits = "U.S. Dollars";
     EXPECT_EQ(FillCostReport(model, pipeOrder_, jctOrder_).table.header,
               (std::vector<std::string>{"", "Table Units:\r\nU.S. Dollars", "TOTAL"}));
 }

@@ -193,7 +193,7 @@ UniquePipeBracket bracketOf(const Model& model, int16_t pipeIndex, const UniqueP
     const std::vector<CPipe>& pipes = model.PipeList().Pipes;
     if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= pipes.size()) return b;
     const CPipe& pipe = pipes[static_cast<size_t>(pipeIndex)];
-    const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+    const PipeSizeRangeSets* sets = model.PipeList().RangeSets;
     const int16_t set = sets ? sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName) : int16_t{0};
 
     if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "foundation/ScopedValue.h"
 #include "files/Model.h"
 #include "design/cost/CCostItem.h"
 #include "design/cost/CCostManager.h"
@@ -338,7 +339,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     FakeRangeSet set;
     const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
     set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
-    Link<PipeSizeRangeSets>::Scoped link(&set);
+    const ScopedValue<PipeSizeRangeSets*> link(model.PipeList().RangeSets, &set);
     for (const char* size : {"1 inch", "2 inch", "4 inch"}) model.UniquePipes().AddPipe(model.PipeList(), "Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
@@ -372,7 +373,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     set.material = "Duct";
     set.geometry = 4;
     set.members = {{"1x1", "Sheet", 0, 1, 1}, {"2x1", "Sheet", 0, 2, 1}, {"1x2", "Sheet", 0, 1, 2}, {"2x2", "Sheet", 0, 2, 2}};
-    Link<PipeSizeRangeSets>::Scoped link(&set);
+    const ScopedValue<PipeSizeRangeSets*> link(model.PipeList().RangeSets, &set);
     const float prices[] = {10, 20, 30, 60};
     const float masses[] = {1, 2, 3, 6};
     for (int16_t m = 0; m < 4; ++m) {

@@ -18,8 +18,16 @@ namespace GoalSeek {
 
 GoalSeekModelModuleState& GoalSeekOf(const Model& model) {
     GoalSeekDataHolder& held = model.Pieces().GoalSeek;
-    if (!held) held = {new GoalSeekModelModuleState, +[](GoalSeekModelModuleState* data) { delete data; }};
+    if (!held) {
+        held = {new GoalSeekModelModuleState, +[](GoalSeekModelModuleState* data) { delete data; }};
+        model.PipeList().GoalSeekReferences = held.get();
+        model.JunctionList().GoalSeekReferences = held.get();
+    }
     return *held;
+}
+
+void GoalSeekModelModuleState::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
+    if (VqkManager) VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
 namespace {

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/Model.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "foundation/CRawDataSet.h"
 
 namespace SOLVMOD {
@@ -180,8 +183,13 @@ private:
 
 // A model's goal-seek data: its manager, made with the model objects and made again empty when the optimization
 // data is cleared. A piece of the model (ModelPieces::GoalSeek), made for the model the first time it is asked.
-struct GoalSeekModelModuleState {
+struct GoalSeekModelModuleState final : GoalSeekTags {
     std::unique_ptr<CvqkManager> VqkManager;
+    // (junction number, parameter) of the inputs a run's final values replaced, which undo gives back.
+    std::set<std::pair<int16_t, int16_t>> ReplacedInputs;
+    // The model's pipes and junctions renumbered: the records follow, when there is a manager. The model's lists
+    // reach the records through their GoalSeekReferences.
+    void ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) override;
 };
 // The model's goal-seek data, made empty for it when first asked.
 GoalSeekModelModuleState& GoalSeekOf(const Model& model);

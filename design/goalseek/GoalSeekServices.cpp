@@ -35,30 +35,32 @@ std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionV
     return applied;
 }
 
-void ModelGoalSeekServices::ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) {
-    PipeListModuleState& pipes = model_.PipeList();
+void ApplyOptimumPipeSizes(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo) {
+    PipeListModuleState& pipes = model.PipeList();
     for (int16_t p = 1; p <= pipes.NumPipes && static_cast<size_t>(p) < pipes.Pipes.size(); ++p) {
         const auto at = static_cast<size_t>(p);
         pipes.Pipes[at].SetPipeSizeToOptimum(undo, at < designs.size() ? designs[at] : PipeOptimizedSize{});
     }
 }
 
-void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
-    if (!GoalSeekOf(model_).VqkManager) return;
+void ApplyGoalSeekValues(const Model& model, bool undo) {
+    GoalSeekModelModuleState& goalSeek = GoalSeekOf(model);
+    if (!goalSeek.VqkManager) return;
     // Only inputs a run (or a restore) has given a final value are taken; undo gives back those it replaced.
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
-        CvqkVariable& v = *GoalSeekOf(model_).VqkManager->VariableObj(i);
+    for (int16_t i = 1; i <= goalSeek.VqkManager->NumVariables(); ++i) {
+        CvqkVariable& v = *goalSeek.VqkManager->VariableObj(i);
         if (!v.Apply) continue;
-        CJctCommon* jct = model_.JunctionAt(WORKMOD::JctIndexByNumberIn(model_.JunctionList(), v.ObjectTag));
+        CJctCommon* jct = model.JunctionAt(WORKMOD::JctIndexByNumberIn(model.JunctionList(), v.ObjectTag));
         if (jct == nullptr) continue;
         if (undo) {
-            if (replaced_.erase({v.ObjectTag, v.ParameterType}) > 0) jct->TransferSolverValuesToUser(2, v.ParameterType, true);
+            if (goalSeek.ReplacedInputs.erase({v.ObjectTag, v.ParameterType}) > 0)
+                jct->TransferSolverValuesToUser(2, v.ParameterType, true);
             continue;
         }
         if (!v.HasSolverValue()) continue;
         jct->TransferYVRAndVQKValuesToSolver(2, v.ParameterType, v.VariableValueSolver());
         jct->TransferSolverValuesToUser(2, v.ParameterType, false);
-        replaced_.insert({v.ObjectTag, v.ParameterType});
+        goalSeek.ReplacedInputs.insert({v.ObjectTag, v.ParameterType});
     }
 }
 

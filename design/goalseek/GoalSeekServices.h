@@ -18,9 +18,23 @@ namespace GoalSeek {
 
 // In use when the model's goal seek settings say so.
 bool GoalSeekInUse(const Model& model);
+// Every pipe of the model takes its optimum size from the designs (per pipe index); undo takes the previous back.
+void ApplyOptimumPipeSizes(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo);
+// Each applied variable's input takes the final value of the last run (or restore) in the input's units; undo
+// puts back the values it replaced. The model remembers what it replaced.
+void ApplyGoalSeekValues(const Model& model, bool undo);
+
+// The scenarios' side: each call works on the model it is handed, so one serves every model.
+class ModelScenarioDesignResults final : public ScenarioDesignResults {
+public:
+    void ApplyOptimumPipeSizes(const Model& model, const std::vector<PipeOptimizedSize>& designs, bool undo) override {
+        GoalSeek::ApplyOptimumPipeSizes(model, designs, undo);
+    }
+    bool GoalSeekInUse(const Model& model) const override { return GoalSeek::GoalSeekInUse(model); }
+    void ApplyGoalSeekValues(const Model& model, bool undo) override { GoalSeek::ApplyGoalSeekValues(model, undo); }
+};
 
 class ModelGoalSeekServices : public JctGoalSeek,
-                              public ScenarioDesignResults,
                               public ValveGoalSeekVariables,
                               public CompressorGoalSeek,
                               public GoalSeekAccess {
@@ -35,10 +49,10 @@ public:
     bool GoalSeekInUse() const override;
     bool IsGoalSeekInUse() const override { return GoalSeekInUse(); }
     std::vector<std::pair<int16_t, int16_t>> AppliedJunctionVariables() const override;
-    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) override;
-    // Each applied variable's input takes the final value of the last run (or restore) in the input's units; undo
-    // puts back the values it replaced.
-    void ApplyGoalSeekValues(bool undo) override;
+    void ApplyOptimumPipeSizes(const std::vector<PipeOptimizedSize>& designs, bool undo) {
+        GoalSeek::ApplyOptimumPipeSizes(model_, designs, undo);
+    }
+    void ApplyGoalSeekValues(bool undo) { GoalSeek::ApplyGoalSeekValues(model_, undo); }
 
     // Variables by junction number; positions are the manager's (1-based), 0 when none applies.
     bool IsVQKVariableTypeUsed(int16_t jctNumber, int16_t parameterType) const override;
@@ -67,7 +81,6 @@ public:
 
 private:
     Model model_;
-    std::set<std::pair<int16_t, int16_t>> replaced_;  // (junction number, parameter) of the inputs replaced
     mutable std::map<int32_t, GoalSeekVariableBounds> handedBounds_;
 };
 

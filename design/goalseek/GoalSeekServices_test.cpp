@@ -12,6 +12,7 @@
 #include "solver/setup/OpenModelNetworkTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "files/FilesState.h"
+#include "files/ModelPieces.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/junctions/JunctionsState.h"
@@ -100,6 +101,33 @@ TEST_F(GoalSeekServices, OptimumSizesComeFromTheDesignsHandedAndGoBackOnUndo) {
     services.ApplyOptimumPipeSizes(designs, true);
     EXPECT_EQ(model.PipeList().Pipes[1].Size, "2 inch");
     EXPECT_EQ(model.PipeList().Pipes[1].MaterialType, "STD");
+}
+
+// The scenarios' design results work on the model they are handed: a disconnected child of a model beside the
+// open one sizes that model's pipe and asks that model's goal seek use, the open model's pipe left as it was.
+TEST_F(GoalSeekServices, TheScenariosDesignResultsWorkOnTheModelHanded) {
+    add(2, 1);
+    add(2, 2);
+    connect(1, 1, 2);
+    connect(2, 2, 1);
+    CPipe& open = model.PipeList().Pipes[1];
+    open.Size = "2 inch", open.MaterialType = "STD", open.OptimizeFlag = 5;
+    ModelPieces pieces;
+    const Model beside(pieces);
+    beside.PipeList().Pipes = model.PipeList().Pipes;
+    beside.PipeList().NumPipes = model.PipeList().NumPipes;
+    beside.Files().VqkAccess = 2;
+    std::vector<PipeOptimizedSize> designs(2);
+    designs[1].Recorded = true, designs[1].Size = "4 inch", designs[1].MaterialType = "XS";
+
+    GoalSeek::ModelScenarioDesignResults results;
+    EXPECT_TRUE(results.GoalSeekInUse(model));
+    EXPECT_FALSE(results.GoalSeekInUse(beside));
+    results.ApplyOptimumPipeSizes(beside, designs, false);
+    EXPECT_EQ(beside.PipeList().Pipes[1].Size, "4 inch");
+    EXPECT_EQ(open.Size, "2 inch") << "the open model's pipe took the sizes of the model handed";
+    results.ApplyOptimumPipeSizes(beside, designs, true);
+    EXPECT_EQ(beside.PipeList().Pipes[1].Size, "2 inch");
 }
 
 // The three-way valve's opening bounds: a set user bound has its solver bound scaled by 100, an unset one is left;

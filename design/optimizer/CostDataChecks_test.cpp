@@ -148,8 +148,6 @@ protected:
     static std::unique_ptr<CJctType> checkValveType() { return std::make_unique<CJctGenericTestType>(10); }
     JctTypeFactory::Scoped checkValves{10, &checkValveType};
     JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
-    ModelPipeSizeRangeSets sets{model};
-    Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 
 TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {

@@ -56,21 +56,23 @@ std::string field(const std::string& entry, int32_t n) { return CommonStrings::G
 
 }  // namespace
 
-std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
+std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries(const Model& model) const {
     std::vector<std::string> entries;
-    if (!GoalSeekOf(model_).VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& variable = *GoalSeekOf(model_).VqkManager->VariableObj(i);
+    CvqkManager* manager = GoalSeekOf(model).VqkManager.get();
+    if (!manager) return entries;
+    for (int16_t i = 1; i <= manager->NumVariables(); ++i) {
+        const CvqkVariable& variable = *manager->VariableObj(i);
         entries.push_back(std::to_string(variable.VariableID) + "," + number(variable.VariableValueSolver()));
     }
     return entries;
 }
 
-std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
+std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries(const Model& model) const {
     std::vector<std::string> entries;
-    if (!GoalSeekOf(model_).VqkManager) return entries;
-    for (int16_t i = 1; i <= GoalSeekOf(model_).VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& goal = *GoalSeekOf(model_).VqkManager->GoalObj(i);
+    CvqkManager* manager = GoalSeekOf(model).VqkManager.get();
+    if (!manager) return entries;
+    for (int16_t i = 1; i <= manager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *manager->GoalObj(i);
         entries.push_back(std::to_string(goal.GoalID) + "," + number(goal.GoalValueSolver) + "," +
                           std::to_string(goal.MaxMinObjIndex));
     }
@@ -78,12 +80,12 @@ std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
-    if (!GoalSeekOf(model_).VqkManager) return;
-    CvqkVariable* variable =
-        GoalSeekOf(model_).VqkManager->VariableObj(GoalSeekOf(model_).VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+    const Model model = ModelOf(run.net);
+    CvqkManager* manager = GoalSeekOf(model).VqkManager.get();
+    if (!manager) return;
+    CvqkVariable* variable = manager->VariableObj(manager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (variable == nullptr || !variable->Apply) return;
     const float value = CommonNumbers::ParseSingle(field(entry, 2), true);
-    const Model model = ModelOf(run.net);
     variable->SetObjectIndices(model);
     variable->SetVariableValueSolver(model, value, true);
     CJctCommon* jct = model.JunctionAt(variable->ObjectIndex);
@@ -96,10 +98,12 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const SOLVMOD::ConnectionRu
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) {
-    if (!GoalSeekOf(model_).VqkManager) return;
-    CvqkGoal* goal = GoalSeekOf(model_).VqkManager->GoalObj(GoalSeekOf(model_).VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+    const Model model = ModelOf(run.net);
+    CvqkManager* manager = GoalSeekOf(model).VqkManager.get();
+    if (!manager) return;
+    CvqkGoal* goal = manager->GoalObj(manager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (goal == nullptr || !goal->Apply) return;
-    goal->SetObjectIndices(ModelOf(run.net));
+    goal->SetObjectIndices(model);
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));
     // The reached value from the restored results of the run handed.
     goal->SetGoalValueSolver(0.0f, false, run);

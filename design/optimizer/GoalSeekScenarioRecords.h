@@ -21,16 +21,13 @@ public:
 // junction's solve data. A goal's entry is its ID, its target in solver units and the group member that held its
 // maximum or minimum; a restored applied goal takes that member back and reads its reached value from the
 // restored results.
+// Each call works on the model it is handed (a restore: the model of the run handed), so one serves every model.
 class ModelScenarioGoalSeekResults : public ScenarioGoalSeekResults {
 public:
-    explicit ModelScenarioGoalSeekResults(Model model) : model_(model) {}
-    std::vector<std::string> VariableEntries() const override;
-    std::vector<std::string> GoalEntries() const override;
+    std::vector<std::string> VariableEntries(const Model& model) const override;
+    std::vector<std::string> GoalEntries(const Model& model) const override;
     void UnarchiveVariable(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
     void UnarchiveGoal(const SOLVMOD::ConnectionRun& run, const std::string& entry) override;
-
-private:
-    Model model_;
 };
 
 }  // namespace GoalSeek

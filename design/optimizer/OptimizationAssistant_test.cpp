@@ -104,8 +104,6 @@ protected:
 
     static std::unique_ptr<CJctType> valveType() { return std::make_unique<CJctGenericTestType>(10); }
     JctTypeFactory::Scoped valves{10, &valveType};
-    ModelPipeSizeRangeSets sets{model};
-    Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 
 TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {

@@ -24,10 +24,6 @@ bool JunctionConstraintSets::IsRelevantConstraintSet(int16_t setIndex, int16_t j
     return set != nullptr && OptimizationOf(model_).JctConstraintMgr.IsRelevantConstraintSet(jctType, *set);
 }
 
-void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (GoalSeek::GoalSeekOf(model_).VqkManager) GoalSeek::GoalSeekOf(model_).VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
-}
-
 int32_t ControlRecordObjective::ObjectiveCategory() const { return model_.Files().OptimizationControl.ObjectiveCategory; }
 
 void ScenarioCosts::SetPipeCosts() {
@@ -43,13 +39,9 @@ void ScenarioCosts::SetJunctionCosts() {
 }
 
 void ConnectOptimizationData(const Model& model) {
+    // the model's pipes and junctions reach its range sets and constraint sets once its optimization sets are made
+    OptimizationOf(model);
     if (!GoalSeek::GoalSeekOf(model).VqkManager) GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    static JunctionConstraintSets junctionSets(model);
-    static GoalSeekReferences goalSeekReferences(model);
-    Link<JctConstraintManager>::set(&junctionSets);
-    Link<GoalSeekTags>::set(&goalSeekReferences);
-    static GoalSeek::ModelScenarioGoalSeekResults scenarioResults(model);
-    Link<ScenarioGoalSeekResults>::set(&scenarioResults);
 }
 
 }  // namespace Optimization

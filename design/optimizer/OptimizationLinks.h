@@ -20,16 +20,6 @@ private:
     Model model_;
 };
 
-// Renumbering reaches the model's goal-seek manager, when there is one.
-class GoalSeekReferences : public GoalSeekTags {
-public:
-    explicit GoalSeekReferences(Model model) : model_(model) {}
-    void ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) override;
-
-private:
-    Model model_;
-};
-
 class ControlRecordObjective : public OptimizationObjective {
 public:
     explicit ControlRecordObjective(Model model) : model_(model) {}
@@ -50,10 +40,10 @@ private:
     Model model_;
 };
 
-// Builds the four constraint managers' tables, makes the goal-seek manager and sets the links to the junction
-// constraint sets, the goal-seek tags and the scenarios' goal-seek results. The objective, the scenarios' goal-seek
-// records and their costs read a model: each model's own are made with it (ControlRecordObjective,
-// GoalSeek::ModelScenarioGoalSeekRecords, ScenarioCosts).
+// Builds the four constraint managers' tables and makes the goal-seek manager; the model's lists reach its range
+// sets, constraint sets and goal-seek records from then on. The objective and the scenarios' costs read a model: each model's own are
+// made with it (ControlRecordObjective, ScenarioCosts); the scenarios' goal-seek records and results are handed the
+// model they work on (GoalSeek::ModelScenarioGoalSeekRecords, GoalSeek::ModelScenarioGoalSeekResults).
 void ConnectOptimizationData(const Model& model);
 
 }  // namespace Optimization

@@ -6,9 +6,11 @@
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/GoalSeekScenarioRecords.h"
+#include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
 #include "solver/network/NetworkSolveData.h"
@@ -35,7 +37,7 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     EXPECT_FALSE(sets.IsRelevantConstraintSet(2, 16));
     OptimizationOf(model).JctConstraintMgr.ClearAllSets();
 
-    GoalSeekReferences references(model);
+    GoalSeekTags& references = GoalSeek::GoalSeekOf(model);
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);  // no manager: nothing to do
     GoalSeek::GoalSeekOf(model).VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekOf(model).VqkManager->VariableObj(GoalSeek::GoalSeekOf(model).VqkManager->AddVariable());
@@ -105,6 +107,49 @@ TEST(OptimizationLinks, ScenarioRecordsMarkTheObjectsOfTheModelTheyWereMadeFor) 
     model.PipeList().NumPipes = 0;
 }
 
+// A model's pipes are sized from their own model's range sets: in a model beside the open one, a pipe linked to a
+// basis on that model's set keeps the size the set lists, and the open model's pipes find no such set.
+TEST(OptimizationLinks, APipeListReachesTheRangeSetsOfItsOwnModel) {
+    testsupport::ModelOfItsOwn beside;
+    PipeSizeRangeSet set;
+    set.RangeName = "Beside's sizes", set.MaterialName = "Steel";
+    set.Sizes.push_back(PipeSizeRangeEntry{.SizeName = "4 inch", .TypeName = "STD"});
+    OptimizationOf(beside.model).PipeSizeRanges.push_back(set);
+    PipeListModuleState& pipes = beside.pieces.PipeList;
+    pipes.Pipes.assign(3, CPipe{});
+    pipes.NumPipes = 2;
+    const auto pipe = [&pipes](int16_t index, int16_t number, const char* size) -> CPipe& {
+        CPipe& p = pipes.Pipes[static_cast<size_t>(index)];
+        const bool was = p.SuspendUpdates(true);
+        p.Number(number);
+        p.SuspendUpdates(was);
+        p.PipeIndex = index, p.Material = "Steel", p.Size = size, p.MaterialType = "STD";
+        return p;
+    };
+    pipe(1, 3, "6 inch").PipeSizeRangeName = "Beside's sizes";
+    CPipe& follower = pipe(2, 5, "4 inch");
+
+    follower.SetLinkData(pipes, 3);
+    EXPECT_EQ(follower.PipeSizeRangeName, "Beside's sizes");
+    EXPECT_EQ(follower.Size, "4 inch") << "the pipe was sized from another model's range sets";
+    const PipeSizeRangeSets* openSets = OpenModel().PipeList().RangeSets;
+    EXPECT_TRUE(openSets == nullptr || openSets->FindPipeSizeRangeIndex("Beside's sizes") == 0);
+}
+
+// A model's junctions reach its own constraint sets: a set made for a model beside the open one is found through
+// that model's list and not through the open model's.
+TEST(OptimizationLinks, AJunctionListReachesTheConstraintSetsOfItsOwnModel) {
+    testsupport::ModelOfItsOwn beside;
+    CConstraintManager& manager = OptimizationOf(beside.model).JctConstraintMgr;
+    manager.ConstraintSet(manager.CreateConstraintSet("Beside's spray"))->AddConstraintParam(306, "", 1, "");
+    const JctConstraintManager* sets = beside.pieces.Junctions.ConstraintSets;
+    ASSERT_NE(sets, nullptr);
+    EXPECT_EQ(sets->GetConstraintSetIndex("Beside's spray"), 1);
+    EXPECT_TRUE(sets->IsRelevantConstraintSet(1, 16));
+    const JctConstraintManager* openSets = OpenModel().JunctionList().ConstraintSets;
+    EXPECT_TRUE(openSets == nullptr || openSets->GetConstraintSetIndex("Beside's spray") == 0);
+}
+
 }  // namespace optimization_links_scenarios
 
 namespace optimization_links_results {
@@ -139,13 +184,13 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     goal.GoalID = 2, goal.GoalValue = 50.0f, goal.MaxMinObjIndex = 3, goal.Apply = true;
     goal.GoalValueSolver = 64.7f;  // the target as the set-up left it in solver units
 
-    GoalSeek::ModelScenarioGoalSeekResults results(model);
+    GoalSeek::ModelScenarioGoalSeekResults results;
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 3.5f);  // where goal seek left the flow
     SOLVMOD::RunState run;
     run.network().Source = model;
     GoalSeek::UpdateFinalValues(manager, run.solveParts());
-    EXPECT_EQ(results.VariableEntries(), (std::vector<std::string>{"4,3.5", "9,0"}));
-    EXPECT_EQ(results.GoalEntries(), (std::vector<std::string>{"2,64.7,3"}));
+    EXPECT_EQ(results.VariableEntries(model), (std::vector<std::string>{"4,3.5", "9,0"}));
+    EXPECT_EQ(results.GoalEntries(model), (std::vector<std::string>{"2,64.7,3"}));
 
     // A model opened afresh: nothing of the run is left on the records or the junction.
     jct->TransferYVRAndVQKValuesToSolver(2, 1, 2.0f);
@@ -181,6 +226,64 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     model.JunctionList().Junctions.assign(2, nullptr);
     model.JunctionList().NumJcts = 0;
     WORKMOD::JunctionDestroyed();
+}
+
+// A scenario of a model beside the open one stores that model's goal seek entries, and a restore into that
+// model's run gives its entries back to that model's goal, the open model's records left as they were.
+TEST(OptimizationLinks, GoalSeekResultsAreTheHandedModelsNotTheOpenModels) {
+    const Model open = OpenModel();
+    testsupport::ModelOfItsOwn beside;
+    const auto goalOf = [](const Model& model, float target) -> GoalSeek::CvqkGoal& {
+        std::unique_ptr<GoalSeek::CvqkManager>& manager = GoalSeek::GoalSeekOf(model).VqkManager;
+        manager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::CvqkGoal& goal = *manager->GoalObj(manager->AddGoal());
+        goal.GoalID = 2, goal.GoalValueSolver = target, goal.Apply = true;
+        return goal;
+    };
+    GoalSeek::CvqkGoal& openGoal = goalOf(open, 10.0f);
+    GoalSeek::CvqkGoal& besideGoal = goalOf(beside.model, 20.0f);
+
+    GoalSeek::ModelScenarioGoalSeekResults results;
+    EXPECT_EQ(results.GoalEntries(beside.model), (std::vector<std::string>{"2,20,0"}));
+    EXPECT_EQ(results.GoalEntries(open), (std::vector<std::string>{"2,10,0"}));
+    SOLVMOD::RunState run;
+    run.network().Source = beside.model;
+    results.UnarchiveGoal(SOLVMOD::ConnectionRunOf(run), "2,20,3");
+    EXPECT_EQ(besideGoal.MaxMinObjIndex, 3);
+    EXPECT_EQ(openGoal.MaxMinObjIndex, 0) << "the restore wrote into the open model's goal";
+    GoalSeek::GoalSeekOf(open).VqkManager.reset();
+}
+
+// Renumbering a junction of a model beside the open one renumbers that model's goal-seek records, not the open
+// model's.
+TEST(OptimizationLinks, RenumberingReachesTheGoalSeekRecordsOfItsOwnModel) {
+    JctTypeFactory::Scoped compressors{17, &MakeJctCompressor};
+    const Model open = OpenModel();
+    testsupport::ModelOfItsOwn beside;
+    const auto variableOn = [](const Model& model) -> GoalSeek::CvqkVariable& {
+        std::unique_ptr<GoalSeek::CvqkManager>& manager = GoalSeek::GoalSeekOf(model).VqkManager;
+        manager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::CvqkVariable& variable = *manager->VariableObj(manager->AddVariable());
+        variable.ObjectType = 17, variable.ObjectTag = 12, variable.LinkTag = 12;
+        return variable;
+    };
+    GoalSeek::CvqkVariable& openVariable = variableOn(open);
+    GoalSeek::CvqkVariable& besideVariable = variableOn(beside.model);
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    jct->InitializeJctType(17);
+    jct->Number(12);
+    jct->JctIndex(1);
+    jct->SetLoadFlagForObj(false);
+    JunctionsModelModuleState& junctions = beside.pieces.Junctions;
+    junctions.Junctions.assign(1, nullptr);
+    junctions.Junctions.push_back(jct);
+    junctions.NumJcts = 1;
+
+    jct->Number(junctions, nullptr, 40);
+    EXPECT_EQ(besideVariable.ObjectTag, 40);
+    EXPECT_EQ(openVariable.ObjectTag, 12) << "renumbering another model's junction renumbered the open model's records";
+    GoalSeek::GoalSeekOf(open).VqkManager.reset();
 }
 
 }  // namespace optimization_links_results

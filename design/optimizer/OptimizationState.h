@@ -49,7 +49,8 @@ struct OptimizationModelModuleState {
     std::vector<ComponentList> CompressorLists;
     std::vector<ComponentList> JunctionLists;
 };
-// The model's optimization sets, made empty for it when first asked.
+// The model's optimization sets, made empty for it when first asked; its pipe list reaches its range sets from then
+// on (PipeListModuleState::RangeSets).
 OptimizationModelModuleState& OptimizationOf(const Model& model);
 
 // The kind of the run under way and its optimizer's and goal seek's steps.

@@ -235,7 +235,7 @@ void ModelOptimizer::ApplyFinalDesign(const SOLVMOD::ConnectionRun& run) {
         const auto at = static_cast<size_t>(p);
         if (at >= flow.Sections.size() || at >= flow.Designs.size()) continue;
         CPipe& pipe = pipes.Pipes[at];
-        flow.Designs[at] = pipe.OptimizedSizeOf(flow.Sections[at]);
+        flow.Designs[at] = pipe.OptimizedSizeOf(flow.Sections[at], pipes.RangeSets);
         if (!flow.Designs[at].DuctSidesSwapped) continue;
         std::swap(pipe.WidthNumDiscreteFromCont, pipe.HeightNumDiscreteFromCont);
         std::swap(pipe.ContinuousWidthFt, pipe.ContinuousHeightFt);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/OptimizationFileSections.h"
+#include "design/optimizer/OptimizationLinks.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
@@ -19,6 +21,8 @@
 #include "design/optimizer/OptimizationState.h"
 #include "files/Model.h"
 #include "files/ModelPieces.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -34,9 +38,26 @@ OptimizationModelModuleState::OptimizationModelModuleState() {
     JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
 }
 
+namespace {
+
+// The sets with the look-ups the model's lower pieces reach them through: its pipes their range sets, its
+// junctions their constraint sets.
+struct OptimizationSetsWithLookUps final : OptimizationModelModuleState {
+    explicit OptimizationSetsWithLookUps(const Model& model) : rangeSets(model), constraintSets(model) {}
+    ModelPipeSizeRangeSets rangeSets;
+    JunctionConstraintSets constraintSets;
+};
+
+}  // namespace
+
 OptimizationModelModuleState& OptimizationOf(const Model& model) {
     OptimizationSetsHolder& held = model.Pieces().Optimization;
-    if (!held) held = {new OptimizationModelModuleState, +[](OptimizationModelModuleState* sets) { delete sets; }};
+    if (!held) {
+        auto* made = new OptimizationSetsWithLookUps(model);
+        held = {made, +[](OptimizationModelModuleState* sets) { delete static_cast<OptimizationSetsWithLookUps*>(sets); }};
+        model.PipeList().RangeSets = &made->rangeSets;
+        model.JunctionList().ConstraintSets = &made->constraintSets;
+    }
     return *held;
 }
 

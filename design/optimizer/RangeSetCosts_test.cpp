@@ -308,8 +308,6 @@ protected:
         return model.UniquePipes().GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, type), 1);
     }
 
-    ModelPipeSizeRangeSets sets{model};
-    Link<PipeSizeRangeSets>::Scoped setsLink{&sets};
 };
 
 TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {

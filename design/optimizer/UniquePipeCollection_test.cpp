@@ -66,8 +66,6 @@ protected:
         return ids;
     }
 
-    ModelPipeSizeRangeSets sets{model};
-    Link<PipeSizeRangeSets>::Scoped link{&sets};
 };
 
 TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothPipesFittings) {

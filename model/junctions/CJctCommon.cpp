@@ -113,9 +113,8 @@ void CJctCommon::renumber(JunctionsModelModuleState* junctions, CRawDataManager*
             bookmarks->ChangeBookmarkTag(oldNumber, newNumber, ModelObjectType::Junction);
         if (auto* groups = ModelGroupsLink::get()) groups->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
         const bool usedInParents = scenarios && scenarios->IsTagUsedInParents(kJunctionObjectKind, oldNumber);
-        if (!usedInParents)
-            if (auto* goalSeek = GoalSeekTagsLink::get())
-                goalSeek->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
+        if (!usedInParents && junctions && junctions->GoalSeekReferences)
+            junctions->GoalSeekReferences->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
         if (CommonStrings::IsStringDefined(RawDataFileName) && rawData) {
             const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
             rawData->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);

@@ -361,6 +361,10 @@ public:
     // Null for a junction of no model: a curve of data is carried over unregistered, and a listed compressor's
     // configurations keep no set.
     void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData);
+    // As above; at level 4 the source's constraint set names that name a set of `constraintSets` (the model's) that
+    // suits this junction's type are kept, and without them none is.
+    void CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData,
+                    const JctConstraintManager* constraintSets);
     void CopyPressureDropData(CRawDataManager* rawData, const CJctCommon& OtherJct);
     // The junction stands in the list handed, the run's model's, whose raw data sets are `rawData`.
     void SetupInitialSolverData(JunctionsModelModuleState& junctions, CRawDataManager* rawData, int32_t SolverType,
@@ -503,7 +507,8 @@ private:
     EventRunCopy event(int16_t i) const { return i == 0 || i == 1 ? events_[static_cast<size_t>(i)] : EventRunCopy{}; }
     // The event's objects are looked up in the list handed, the run's model's.
     void convertEvent(const JunctionsModelModuleState& junctions, int16_t i, const JctEventSettings& settings);
-    void copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData);
+    void copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData,
+                        const JctConstraintManager* constraintSets);
     // A copy renumbers while loading, when no linked junction or data set follows: it has no list to hand.
     void renumber(JunctionsModelModuleState* junctions, CRawDataManager* rawData, int16_t newNumber);
     // A new name, number or copied data relabels without the model's preferences at hand: the flow marks that

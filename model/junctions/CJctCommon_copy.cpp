@@ -85,6 +85,11 @@ private:
 // Copies
 
 void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData) {
+    CopyMeFrom(OtherJct, CopyLevel, rawData, nullptr);
+}
+
+void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawDataManager* rawData,
+                            const JctConstraintManager* constraintSets) {
     if (&OtherJct == this) return;
     loadFlag_ = true;
     if (CopyLevel == 6 || CopyLevel == 8) {
@@ -100,13 +105,14 @@ void CJctCommon::CopyMeFrom(const CJctCommon& OtherJct, int16_t CopyLevel, CRawD
         loadFlag_ = false;
         return;
     }
-    copyCommonData(OtherJct, CopyLevel, rawData);
+    copyCommonData(OtherJct, CopyLevel, rawData, constraintSets);
     loadFlag_ = false;
     if (specific_) specific_->CopyJctTypeFrom(rawData, OtherJct, 0);
     Selected = OtherJct.Selected;
 }
 
-void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData) {
+void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level, CRawDataManager* rawData,
+                                const JctConstraintManager* constraintSets) {
     if (level != 4) JctType = other.JctType;
     JctDataAppNum = other.JctDataAppNum;
     JctDataVersion = other.JctDataVersion;
@@ -195,7 +201,7 @@ void CJctCommon::copyCommonData(const CJctCommon& other, int16_t level, CRawData
             specific_->OptimizeFlag = other.specific_->OptimizeFlag;
         auto* names = dynamic_cast<JctConstraintNames*>(specific_.get());
         auto* otherNames = dynamic_cast<const JctConstraintNames*>(other.specific_.get());
-        const JctConstraintManager* manager = Link<JctConstraintManager>::get();
+        const JctConstraintManager* manager = constraintSets;
         if (names && otherNames && manager && specific_->JctHasConstraints && other.specific_->JctHasConstraints) {
             for (int16_t i = 1; i <= other.specific_->NumConstraints(); ++i) {
                 const std::string name = otherNames->ConstraintNameAt(i);

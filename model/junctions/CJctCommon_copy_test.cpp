@@ -186,6 +186,28 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
     EXPECT_FALSE(check->Defined);
 }
 
+// A junction taking another's place keeps the source's constraint set names that name a set of its model's
+// constraint sets suiting its type; without the model's sets it keeps none.
+TEST_F(JctCopyTest, LevelFourKeepsTheConstraintNamesOfTheModelsSets) {
+    struct ModelSets : JctConstraintManager {
+        int16_t GetConstraintSetIndex(const std::string& name) const override {
+            return name == "Known" ? 1 : name == "Other type" ? 2 : 0;
+        }
+        bool IsRelevantConstraintSet(int16_t set, int16_t) const override { return set == 1; }
+    } sets;
+    auto valve = source(8);
+    run(*valve).JctHasConstraints = true;
+    run(*valve).Constraints = {"Known", "Other type", "Unknown"};
+    auto taking = junction(10, 3, 2);
+    run(*taking).JctHasConstraints = true;
+    taking->CopyMeFrom(*valve, 4, nullptr, &sets);
+    EXPECT_EQ(run(*taking).Constraints, std::vector<std::string>{"Known"});
+    auto without = junction(10, 4, 2);
+    run(*without).JctHasConstraints = true;
+    without->CopyMeFrom(*valve, 4, nullptr);
+    EXPECT_TRUE(run(*without).Constraints.empty());
+}
+
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
     addSet(rawData_, "RDS1", 12.5f);
     // The junction's pipe link answers a set of the same name ending elsewhere: the copy reads the sets handed.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "foundation/ScopedValue.h"
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/JctTestSupport.h"
@@ -365,7 +366,7 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     Link<JctScenarios>::Scoped s2(&scenarios);
     ModelBookmarksLink::Scoped s3(&bookmarks);
     ModelGroupsLink::Scoped s4(&groups);
-    GoalSeekTagsLink::Scoped s5(&goalSeek);
+    const ScopedValue<GoalSeekTags*> s5(junctionList.GoalSeekReferences, &goalSeek);
     Link<JctIconManager>::Scoped s6(&icons);
     Link<JctWorkspace>::Scoped s7(&workspace);
     JunctionsProgramState().JctPreferences.IconMode = 2;

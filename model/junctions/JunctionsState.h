@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionPreferences.h"
 
 class CCustomJct;
+class GoalSeekTags;
 
 struct JunctionsModelModuleState {
     // Positions 1..NumJcts hold the model's junctions; position 0 a scratch junction. ResetWorkspaceState empties
@@ -29,6 +30,12 @@ struct JunctionsModelModuleState {
 
     // The model's list of all junctions' extended-time messages.
     std::vector<ModelTransientMessage> ModelTransientMessages;
+    // The goal-seek records of the same model, which follow its junctions' renumbering; made with its goal-seek
+    // data (none before: there is nothing to follow).
+    GoalSeekTags* GoalSeekReferences = nullptr;
+    // The constraint sets of the same model, which a junction taking another's place keeps the names of; made with
+    // its optimization sets (none before: no set is found).
+    JctConstraintManager* ConstraintSets = nullptr;
 };
 
 // The junction at a position of a list, or nullptr for a position outside 1..NumJcts.

@@ -192,8 +192,8 @@ void CPipe::renumber(PipeListModuleState* pipes, int16_t newTag) {
             bookmarks->ChangeBookmarkTag(oldTag, newTag, ModelObjectType::Pipe);
         if (auto* groups = ModelGroupsLink::get()) groups->ChangeObjTag(ModelObjectType::Pipe, oldTag, newTag);
         const bool usedInParent = tags && tags->IsTagUsedInAParentScenario(oldTag);
-        if (!usedInParent)
-            if (auto* goalSeek = GoalSeekTagsLink::get()) goalSeek->ChangeObjTag(ModelObjectType::Pipe, oldTag, newTag);
+        if (!usedInParent && pipes && pipes->GoalSeekReferences)
+            pipes->GoalSeekReferences->ChangeObjTag(ModelObjectType::Pipe, oldTag, newTag);
         if (pipes && oldTag > 0) {
             const int last = std::min<int>(pipes->NumPipes, static_cast<int>(pipes->Pipes.size()) - 1);
             for (int i = 1; i <= last; ++i)

@@ -53,6 +53,8 @@ inline constexpr int32_t SolverReduced = 3;
 class SquareGrid;
 struct PipeListModuleState;
 struct PipesModelModuleState;
+class PipeSizeRangeSets;
+class GoalSeekTags;
 struct PipesModelSettings;
 struct ParameterPreferences;
 struct WorkspacePreferences;
@@ -254,9 +256,9 @@ public:
     double Area(const PipeSection& section, bool reduced) const;
     double Perimeter(const PipeSection& section, bool reduced) const;
     // The pipe at an optimizer's final section: that section as a change of section rules give it and, for a
-    // sized pipe, the listed size of its range set it matches. Worked out on a copy: the pipe, its junctions and
-    // fittings are not changed.
-    PipeOptimizedSize OptimizedSizeOf(const PipeSection& finalSection) const;
+    // sized pipe, the listed size of its model's range set (`sets`) it matches. Worked out on a copy: the pipe, its
+    // junctions and fittings are not changed.
+    PipeOptimizedSize OptimizedSizeOf(const PipeSection& finalSection, const PipeSizeRangeSets* sets) const;
     // The pipe as a plain run leaves it: its own section, size and type.
     PipeOptimizedSize OwnOptimizedSize() const;
     // The solver's copy of the diameter: the own diameter, except on a copy that works out a run's section.
@@ -446,9 +448,9 @@ public:
     int16_t GetUltimateLinkPipeIndex(const PipeListModuleState& pipes, bool AllowLinkBasis) const;
     // The pipes of the list that take their link data from this one follow it onto its range set.
     void UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes);
-    // The solver's copy of a sized pipe takes the listed size of its range set that its section matches (a duct's
-    // sides in the set's order); true when a duct's width and height were swapped for that.
-    bool UpdateOptimizedParams();
+    // The solver's copy of a sized pipe takes the listed size of its range set among `sets` (its model's) that its
+    // section matches (a duct's sides in the set's order); true when a duct's width and height were swapped for that.
+    bool UpdateOptimizedParams(const PipeSizeRangeSets* sets);
     // A sized pipe takes the optimum's catalogue size (ResetFlag false; the size before is remembered) or gets the
     // remembered one back (true).
     void SetPipeSizeToOptimum(bool ResetFlag, const PipeOptimizedSize& optimum);
@@ -838,6 +840,12 @@ struct PipeListModuleState {
     // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
     std::vector<CPipe> Pipes = std::vector<CPipe>(1);
     int16_t NumPipes = 0;
+    // The pipe size range sets of the model whose pipes these are, which its pipes are sized from; made with the
+    // model's optimization sets (none before: no set is found).
+    PipeSizeRangeSets* RangeSets = nullptr;
+    // The goal-seek records of the same model, which follow its pipes' renumbering; made with its goal-seek data
+    // (none before: there is nothing to follow).
+    GoalSeekTags* GoalSeekReferences = nullptr;
 };
 
 // program-wide: made at start-up from the settings file, copied by new pipes of every model.

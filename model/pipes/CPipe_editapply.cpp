@@ -35,6 +35,7 @@ int16_t CPipe::CopyDataFromGridRows(PipeListModuleState& pipes, const CPipe& Sou
     GlobalEditCall call;
     call.backup->CopyMeFromMST(*this, false);
     ClearErrorArray();
+    call.rangeSets = pipes.RangeSets;
     for (const PipeEditTickedRow& row : TickedRows) applyEditRow(call, SourcePipe, row);
     finishGlobalEditChecks(pipes, call, SourcePipe);
     SuspendUpdates(wasSuspended);
@@ -132,7 +133,7 @@ void CPipe::applyEditRow(GlobalEditCall& call, const CPipe& source, const PipeEd
                 PipeSizeRangeName = source.PipeSizeRangeName;
                 call.rangeSet = true;
             }
-            const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+            const PipeSizeRangeSets* sets = call.rangeSets;
             if (sets && sets->IsSizeInPipeSizeRange(Material, Size, MaterialType, PipeSizeRangeName)) break;
             call.consistency = true;
             Material = source.Material;
@@ -267,7 +268,7 @@ void CPipe::finishGlobalEditChecks(PipeListModuleState& pipes, GlobalEditCall& c
         }
     }
 
-    const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = pipes.RangeSets;
     if (call.materialRow != call.rangeSet && IsPipeDiscreteOrDependent()) {
         call.consistency = false;
         const auto inSet = [&](const CPipe& pipe, const std::string& setName) {

@@ -310,7 +310,7 @@ double CPipe::Perimeter(const PipeSection& s, bool reduced) const {
     return diameter == 0 ? 0 : 4 * Area(s, reduced) / diameter;
 }
 
-PipeOptimizedSize CPipe::OptimizedSizeOf(const PipeSection& finalSection) const {
+PipeOptimizedSize CPipe::OptimizedSizeOf(const PipeSection& finalSection, const PipeSizeRangeSets* sets) const {
     // The copy starts as a run starts: its solver's copy at its own section, size and type.
     CPipe scratch = *this;
     scratch.PipeIndex = 0;
@@ -322,7 +322,7 @@ PipeOptimizedSize CPipe::OptimizedSizeOf(const PipeSection& finalSection) const 
         scratch.UpdateAreaAndDependents(DiameterBasis::Solver, true);
     }
     PipeOptimizedSize sized;
-    if (scratch.IsPipeDiscreteOrDependent()) sized.DuctSidesSwapped = scratch.UpdateOptimizedParams();
+    if (scratch.IsPipeDiscreteOrDependent()) sized.DuctSidesSwapped = scratch.UpdateOptimizedParams(sets);
     sized.Recorded = true;
     sized.Section = scratch.solverSection();
     sized.Size = scratch.SolverSize;

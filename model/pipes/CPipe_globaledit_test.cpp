@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pipes/PipeRefreshLinks.h"
+#include "foundation/ScopedValue.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
@@ -501,7 +502,7 @@ TEST_F(PipeGlobalEdit, MaterialSizeAndTypeGoThroughTheCatalog) {
 
 TEST_F(PipeGlobalEdit, RangeSetMessages) {
     OneSteelRangeSet sets;
-    PipeSizeRangeSetsLink::Scoped scope(&sets);
+    const ScopedValue<PipeSizeRangeSets*> scope(pipeList.RangeSets, &sets);
     for (int16_t n = 1; n <= 3; ++n) pipeList.Pipes[n].OptimizeFlag = 5;
 
     // Material into a set that lacks it: refused and restored.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/pipes/CPipe.h"
+#include "foundation/ScopedValue.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -364,7 +365,6 @@ public:
 TEST_F(PipeSizing, OptimumMatchesTheCatalogWithinATenthOfAPercent) {
     OneRangeSet set;
     set.members = {{"4 inch", "STD", 0.3355, 0, 0}, {"6 inch", "STD", 0.5, 0, 0}};
-    PipeSizeRangeSetsLink::Scoped scope(&set);
     struct Case {
         double solverFeet;
         std::string size;
@@ -375,7 +375,7 @@ TEST_F(PipeSizing, OptimumMatchesTheCatalogWithinATenthOfAPercent) {
         pipe.PipeSizeRangeName = "Range";
         PipeSection finalSection = pipe.OwnSection();
         finalSection.IDFeet = static_cast<float>(c.solverFeet);
-        const PipeOptimizedSize sized = pipe.OptimizedSizeOf(finalSection);
+        const PipeOptimizedSize sized = pipe.OptimizedSizeOf(finalSection, &set);
         EXPECT_TRUE(sized.Recorded);
         EXPECT_EQ(sized.Size, c.size) << c.solverFeet;
         EXPECT_FLOAT_EQ(sized.Section.IDFeet, static_cast<float>(c.solverFeet));
@@ -384,22 +384,21 @@ TEST_F(PipeSizing, OptimumMatchesTheCatalogWithinATenthOfAPercent) {
         EXPECT_EQ(pipe.IDFeetSolver(), 0.0);
     }
     CPipe free;
-    free.UpdateOptimizedParams();
+    free.UpdateOptimizedParams(&set);
     EXPECT_EQ(free.SolverSize, "N/A");
     free.Size = "3 inch";
-    EXPECT_EQ(free.OptimizedSizeOf(free.OwnSection()).Size, "3 inch");  // not sized: its own
+    EXPECT_EQ(free.OptimizedSizeOf(free.OwnSection(), &set).Size, "3 inch");  // not sized: its own
     set.continuous = true;
     CPipe continuous;
     continuous.OptimizeFlag = 5;
     continuous.PipeSizeRangeName = "Range";
-    EXPECT_EQ(continuous.OptimizedSizeOf(continuous.OwnSection()).Size, "Unavailable");
+    EXPECT_EQ(continuous.OptimizedSizeOf(continuous.OwnSection(), &set).Size, "Unavailable");
 }
 
 TEST_F(PipeSizing, DuctIsTurnedWideBeforeTheSearch) {
     OneRangeSet set;
     set.geometry = 4;
     set.members = {{"24x12", "Galv", 0, 2, 1}};
-    PipeSizeRangeSetsLink::Scoped scope(&set);
     CPipe pipe;
     pipe.Geometry(4);
     pipe.OptimizeFlag = 5;
@@ -411,13 +410,13 @@ TEST_F(PipeSizing, DuctIsTurnedWideBeforeTheSearch) {
     PipeSection tall = pipe.OwnSection();
     tall.WidthFeet = 1.0f;
     tall.HeightFeet = 2.0f;
-    const PipeOptimizedSize sized = pipe.OptimizedSizeOf(tall);
+    const PipeOptimizedSize sized = pipe.OptimizedSizeOf(tall, &set);
     EXPECT_EQ(sized.Size, "24x12");
     EXPECT_FLOAT_EQ(sized.Section.WidthFeet, 2.0f);
     EXPECT_FLOAT_EQ(sized.Section.HeightFeet, 1.0f);
     EXPECT_TRUE(sized.DuctSidesSwapped);
     EXPECT_EQ(pipe.WidthNumDiscreteFromCont, 1);  // the pipe's own counts swap where the optimizer records them
-    EXPECT_TRUE(pipe.UpdateOptimizedParams());
+    EXPECT_TRUE(pipe.UpdateOptimizedParams(&set));
     EXPECT_EQ(pipe.SolverSize, "24x12");
     EXPECT_DOUBLE_EQ(pipe.DuctWidthFeet(DiameterBasis::Solver), 2);
     EXPECT_EQ(pipe.WidthNumDiscreteFromCont, 4);
@@ -445,7 +444,7 @@ TEST_F(PipeSizing, OptimumTransferIsUndone) {
 TEST_F(PipeSizing, LinkingTakesTheRangeSetAndOutsideItTheSize) {
     OneRangeSet set;
     set.members = {{"4 inch", "STD", 0.3355, 0, 0}};
-    PipeSizeRangeSetsLink::Scoped scope(&set);
+    const ScopedValue<PipeSizeRangeSets*> scope(pipeList.RangeSets, &set);
     CPipe& basis = addPipe(3);
     basis.PipeSizeRangeName = "Range";
     basis.Material = "Steel";

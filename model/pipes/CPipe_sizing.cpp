@@ -92,7 +92,7 @@ void CPipe::SetLinkData(const PipeListModuleState& pipes, int16_t value) {
     const CPipe* linked = pipeByNumber(pipes, value);
     if (!linked || linked->PipeSizeRangeName == PipeSizeRangeName) return;
     PipeSizeRangeName = linked->PipeSizeRangeName;
-    auto* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = pipes.RangeSets;
     if (!sets || !sets->IsSizeInPipeSizeRange(Material, Size, MaterialType, PipeSizeRangeName)) {
         Material = linked->Material;
         Size = linked->Size;
@@ -115,7 +115,7 @@ int16_t CPipe::GetUltimateLinkPipeIndex(const PipeListModuleState& pipes, bool A
 
 void CPipe::UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes) {
     if (LinkData != -1 || PipeSizeRangeName == "None") return;
-    auto* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = pipes.RangeSets;
     const int16_t last = std::min<int16_t>(pipes.NumPipes, static_cast<int16_t>(pipes.Pipes.size() - 1));
     for (int16_t i = 1; i <= last; ++i) {
         CPipe& other = pipes.Pipes[static_cast<size_t>(i)];
@@ -126,7 +126,7 @@ void CPipe::UpdateRangeSetForLinkedPipes(PipeListModuleState& pipes) {
     }
 }
 
-bool CPipe::UpdateOptimizedParams() {
+bool CPipe::UpdateOptimizedParams(const PipeSizeRangeSets* sets) {
     if (!IsPipeDiscreteOrDependent()) {
         idFeetSolver_ = static_cast<float>(storedIDFeet_);
         areaFeet2Solver_ = storedAreaFeet2_;
@@ -137,7 +137,6 @@ bool CPipe::UpdateOptimizedParams() {
         return false;
     }
     const std::string unavailable = OutputLanguage::text(kUnavailableGroup, "Unavailable");
-    auto* sets = PipeSizeRangeSetsLink::get();
     const int16_t set = sets ? sets->FindPipeSizeRangeIndex(PipeSizeRangeName) : 0;
     if (set == 0 || sets->IsContinuous(set)) {
         SolverSize = unavailable;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/ScopedValue.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
 
@@ -123,7 +124,7 @@ protected:
     ModelScenarioTagsLink::Scoped s2{&tags};
     ModelBookmarksLink::Scoped s3{&tags};
     ModelGroupsLink::Scoped s4{&groups};
-    GoalSeekTagsLink::Scoped s5{&goalSeek};
+    ScopedValue<GoalSeekTags*> s5{pipeList.GoalSeekReferences, &goalSeek};
     PipeEndJunctionsLink::Scoped s6{&junctions};
 };
 

@@ -162,7 +162,7 @@ int16_t CUniquePipeManager::AddPipe(const PipeListModuleState& pipes, const std:
     }
     CUniquePipe& unique = groups_[static_cast<size_t>(group - 1)];
     if (number < 0) {
-        if (const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get())
+        if (const PipeSizeRangeSets* sets = pipes.RangeSets)
             for (const std::string& description : sets->CostDatabases(static_cast<int16_t>(-number)))
                 unique.AddCostDB(description);
     } else if (pipeIndex >= 0 && pipeIndex < static_cast<int>(pipes.Pipes.size())) {
@@ -176,7 +176,7 @@ int16_t CUniquePipeManager::AddPipe(const PipeListModuleState& pipes, const std:
 
 void PIPEMod::RebuildUniquePipes(PipeListModuleState& pipes, CUniquePipeManager& groups) {
     groups = CUniquePipeManager{};
-    PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+    PipeSizeRangeSets* sets = pipes.RangeSets;
     const auto rangeSetOf = [&](const CPipe& pipe) -> int16_t {
         if (!sets || !pipe.IsPipeDiscreteOrDependent()) return 0;
         return sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);

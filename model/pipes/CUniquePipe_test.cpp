@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/ScopedValue.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/ThermalProperties.h"
@@ -187,7 +188,7 @@ TEST_F(UniquePipes, ListsOfAGroup) {
 
 TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     SteelSet set;
-    PipeSizeRangeSetsLink::Scoped scope(&set);
+    const ScopedValue<PipeSizeRangeSets*> scope(pipeList.RangeSets, &set);
     CPipe& sized = steelPipe(10, {"Own Costs"});
     sized.OptimizeFlag = 5;
     sized.PipeSizeRangeName = "Steel Set";
@@ -223,7 +224,7 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
 // lost its material loses the group it had, which now stands for something else.
 TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     SteelSet set;
-    PipeSizeRangeSetsLink::Scoped scope(&set);
+    const ScopedValue<PipeSizeRangeSets*> scope(pipeList.RangeSets, &set);
     CPipe& sized = steelPipe(10, {});
     sized.OptimizeFlag = 5;
     sized.PipeSizeRangeName = "Steel Set";

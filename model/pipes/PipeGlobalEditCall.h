@@ -14,4 +14,6 @@ struct CPipe::GlobalEditCall {
     bool rangeSet = false, consistency = false, error = false;
     // Set when "Add" met an applied first insulation layer: the later insulation layers are not added either.
     bool insulationAddBlocked = false;
+    // The range sets of the model whose pipes are edited.
+    const PipeSizeRangeSets* rangeSets = nullptr;
 };

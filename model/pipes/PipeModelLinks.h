@@ -87,7 +87,6 @@ using PipeTagRegisterLink = Link<PipeTagRegister>;
 using ModelScenarioTagsLink = Link<ModelScenarioTags>;
 using ModelBookmarksLink = Link<ModelBookmarks>;
 using ModelGroupsLink = Link<ModelGroups>;
-using GoalSeekTagsLink = Link<GoalSeekTags>;
 using ModelChecklistLink = Link<ModelChecklist>;
 using PipeWorkspaceLink = Link<PipeWorkspace>;
 using PipeObjectStatusLink = Link<PipeObjectStatus>;

@@ -1,6 +1,7 @@
 // What the pipe's sizing, cost and result code asks of the optimizer, the cost databases and the result
-// extraction above it. Each is registered at start-up; without one, a range set is never found, no cost
-// database counts as connected and a link text is empty.
+// extraction above it. A model's range sets come with its pipe list (PipeListModuleState::RangeSets); the others
+// are registered at start-up. Without them a range set is never found, no cost database counts as connected and a
+// link text is empty.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +79,5 @@ public:
     virtual int16_t FindDatabaseByDescription(const std::string& description) const = 0;
 };
 
-using PipeSizeRangeSetsLink = Link<PipeSizeRangeSets>;
 using PipeLinkTextsLink = Link<PipeLinkTexts>;
 using CostDatabaseDescriptionsLink = Link<CostDatabaseDescriptions>;

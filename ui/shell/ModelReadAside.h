@@ -8,7 +8,7 @@
 namespace WORKMOD {
 
 // Reads the file into model pieces of its own, which no view shows and none of the open model's owners (its
-// workspace, graph, design and database parts, its run) hears of; the open model stays as it is. What the read asks
+// workspace, graph, preference and database parts, its run) hears of; the open model stays as it is. What the read asks
 // is asked, and a file that is no model or stops short says why. A model read whole may still be refused by the
 // shell (more objects than the workspace holds).
 class ModelReaderAside final : public DIALOG::ModelReaderAside {

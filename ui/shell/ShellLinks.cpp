@@ -296,13 +296,12 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     }
 }
 
-bool ModelFileShell::RefusedByWorkspace() {
+bool ModelFileShell::RefusedByWorkspace(const Model& model) {
     if (MainWindow() == nullptr) return false;
     // Drawing more than that would run the window's label numbers past their 16-bit range.
     const WORKMOD::WorkspaceModuleState& limits = WORKMOD::WorkspaceState();
     std::string kind;
     int16_t most = 0;
-    const Model model = OpenModel();
     if (model.JunctionList().NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
     else if (model.PipeList().NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
     else return false;
@@ -411,18 +410,20 @@ void ScenarioSurroundings::SetShownAnnotSameAsScenario(const Model& model, const
     WORKMOD::WorkspaceContentOf(model).AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
 }
 
-void ScenarioWorkspacePicture::ShowBackgroundPicture(const std::string& path) {
-    if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->BackgroundPicturePath(path);
+void ScenarioWorkspacePicture::ShowBackgroundPicture(const Model& model, const std::string& path) {
+    if (WorkspaceForm* workspace = WorkspaceWindow(); workspace != nullptr && workspace->model() == model)
+        workspace->BackgroundPicturePath(path);
 }
 
-std::string ScenarioWorkspacePicture::ShownBackgroundPicture() const {
+std::optional<std::string> ScenarioWorkspacePicture::ShownBackgroundPicture(const Model& model) const {
     const WorkspaceForm* workspace = WorkspaceWindow();
-    return workspace != nullptr && workspace->BackgroundPictureExists() ? workspace->BackgroundPicturePath() : std::string();
+    if (workspace == nullptr || !(workspace->model() == model)) return std::nullopt;
+    return workspace->BackgroundPictureExists() ? workspace->BackgroundPicturePath() : std::string();
 }
 
-void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
+void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore(const Model& model) {
     int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(OpenModel(), -1, -1, 0, cancelled, 0);
+    GRAPHICS::ClearResultsAfterChange(model, -1, -1, 0, cancelled, 0);
 }
 
 void AutoSaveControl::SetInterval(int16_t minutes) {

@@ -141,7 +141,7 @@ public:
     void SetupNewProject(const Model& model, ScenarioSolverServices* solver) override;
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
-    bool RefusedByWorkspace() override;
+    bool RefusedByWorkspace(const Model& model) override;
     void ShowCurrentScenario() override;
     // The last status text, which the main window's scenario panel also shows while a file is read.
     std::string StatusText;
@@ -167,11 +167,12 @@ public:
     void SetShownAnnotSameAsScenario(const Model& model, const std::string& newPath, const std::string& parentPath) override;
 };
 
-// The background picture of the scenario loaded, on the Workspace window; none while there is no such window.
+// The background picture of the scenario loaded, on the Workspace window when it shows the model; none while there
+// is no such window.
 class ScenarioWorkspacePicture : public ScenarioBackgroundPicture {
 public:
-    void ShowBackgroundPicture(const std::string& path) override;
-    std::string ShownBackgroundPicture() const override;
+    void ShowBackgroundPicture(const Model& model, const std::string& path) override;
+    std::optional<std::string> ShownBackgroundPicture(const Model& model) const override;
 };
 
 // Batch runs open each model as the start-up opens one; a model is ready by the main window's rule over the
@@ -200,7 +201,7 @@ public:
 // A scenario whose stored results could not be put back shows none: the one clearing, without a question.
 class ScenarioResultsClearingShell : public ScenarioResultsClearing {
 public:
-    void ClearResultsAfterFailedRestore() override;
+    void ClearResultsAfterFailedRestore(const Model& model) override;
 };
 
 class AutoSaveControl : public IOFILES::AutoSaveControl {

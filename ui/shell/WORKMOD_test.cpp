@@ -23,6 +23,7 @@
 #include "files/CScenario.h"
 #include "testsupport/ShownRunSolver.h"
 #include "workspace/WorkspaceState.h"
+#include "testsupport/ModelOfItsOwn.h"
 
 namespace shell_test {
 namespace {
@@ -217,17 +218,33 @@ TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereTher
     // A batch run has no workspace window: every size is read and run.
     model.JunctionList().NumJcts = 30000;
     model.PipeList().NumPipes = 29999;
-    EXPECT_FALSE(shell.RefusedByWorkspace());
+    EXPECT_FALSE(shell.RefusedByWorkspace(model));
     EXPECT_TRUE(answers->messages.empty());
     SHELL::CreateMainWindow();
     for (const auto& c : cases) {
         answers->messages.clear();
         model.JunctionList().NumJcts = c.junctions;
         model.PipeList().NumPipes = c.pipes;
-        EXPECT_EQ(shell.RefusedByWorkspace(), *c.refusal != '\0') << c.junctions << " " << c.pipes;
+        EXPECT_EQ(shell.RefusedByWorkspace(model), *c.refusal != '\0') << c.junctions << " " << c.pipes;
         EXPECT_EQ(answers->lastMessage(), c.refusal);
     }
     model.JunctionList().NumJcts = 0;
+    model.PipeList().NumPipes = 0;
+}
+
+// A model read beside the open one is refused for its own size: one too large is refused while the open model
+// fits, and one that fits is not refused for a too large open model.
+TEST_F(ProjectLifeCycle, TheWorkspaceRefusesTheModelReadNotTheOpenOne) {
+    SHELL::ModelFileShell shell;
+    SHELL::CreateMainWindow();
+    testsupport::ModelOfItsOwn read;
+    read.model.JunctionList().NumJcts = 10000;
+    EXPECT_TRUE(shell.RefusedByWorkspace(read.model)) << "a model too large for the workspace was taken for the open one";
+    read.model.JunctionList().NumJcts = 5;
+    model.PipeList().NumPipes = 10000;
+    answers->messages.clear();
+    EXPECT_FALSE(shell.RefusedByWorkspace(read.model)) << "the model read was refused for the open model's size";
+    EXPECT_TRUE(answers->messages.empty());
     model.PipeList().NumPipes = 0;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
+#include "testsupport/ModelOfItsOwn.h"
 #include "testsupport/ShownRunSolver.h"
 
 namespace shell_test {
@@ -54,6 +55,24 @@ TEST_F(WorkspaceWindowOpening, TheFirstModelMakesTheWindowPrimaryWindowOneAndIts
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
     EXPECT_EQ(Link<WorkspaceActions>::get(), before);
     EXPECT_EQ(PRIMARY::GetPrimaryWindowForm(1), nullptr);
+}
+
+// The workspace shows the background picture of the model it shows; a model beside the open one neither changes it
+// nor reads it.
+TEST_F(WorkspaceWindowOpening, TheBackgroundPictureIsTheShownModelsOnly) {
+    SHELL::CreateMainWindow();
+    WORKMOD::InitializeProjectObjects(OpenModel());
+    WORKMOD::SetupNewProject(OpenModel(), testsupport::ShownRunSolver().get());
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    ASSERT_NE(window, nullptr);
+    const std::string shown = window->BackgroundPicturePath();
+    testsupport::ModelOfItsOwn beside;
+    SHELL::ScenarioWorkspacePicture picture;
+    picture.ShowBackgroundPicture(beside.model, "aside.png");
+    EXPECT_EQ(window->BackgroundPicturePath(), shown) << "a model beside the open one changed the workspace's picture";
+    EXPECT_FALSE(picture.ShownBackgroundPicture(beside.model).has_value());
+    EXPECT_TRUE(picture.ShownBackgroundPicture(OpenModel()).has_value());
+    SHELL::ReleaseWorkspaceWindow();
 }
 
 // Changing scenarios forgets the workspace's last view, and a new child shows the annotations its parent shows.

@@ -406,7 +406,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     CJctCommon* fresh = model_.JunctionAt(added);
     if (!fresh || added == target) return;
     const int16_t newNumber = fresh->Number();
-    fresh->CopyMeFrom(*keep, 4, model_.RawData());
+    fresh->CopyMeFrom(*keep, 4, model_.RawData(), model_.JunctionList().ConstraintSets);
     fresh->Name(TextBasics::equalsIgnoringCase(oldName, oldTypeName) ? COMPDATA::GetJunctionTypeName(jctType) : oldName);
     fresh->IconIndex = std::max<int16_t>(1, JunctionsProgramState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
     fresh->IconRotation = 0;

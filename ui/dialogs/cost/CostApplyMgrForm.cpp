@@ -257,7 +257,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
                 savedPipe_->ThisIsATempObj = true;
                 savedPipe_->CopyMeFrom(*pipeAt(objectIndex), 2);
             } else if (objectType == 37) {
-                if (const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get())
+                if (const PipeSizeRangeSets* sets = model_.PipeList().RangeSets)
                     savedRangeSetList_ = sets->CostDatabases(objectIndex);
             } else if (objectType == 1 && jctAt(objectIndex)) {
                 savedJct_ = std::make_shared<CJctCommon>(model_.PipeGroups());
@@ -500,7 +500,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     }
     if (objectType_ == 37) {
         pipeDatabases_ = LoadConnectedDatabaseList(2);
-        const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+        const PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
         const int16_t k = objectIndex_;
         groupRow("RS", "Pipe Range Set");
         objectRow(BuildRowKey(kRangeSetKind, k, kNoCategory, kNoItemNumber, ""), sets ? sets->SetName(k) : std::string());
@@ -656,7 +656,7 @@ void CostApplyMgrForm::applyDatabaseChange(int row, int col, int16_t kind, int16
     Grid& g = GRD_CostApply;
     const bool energy = category == kEnergyDatabases;
     if (kind == kRangeSetKind) {
-        PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
+        PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
         if (!sets) return;
         if (item == "A") {
             sets->ClearCostDatabases(index);
@@ -1031,7 +1031,7 @@ void CostApplyMgrForm::finish(bool keep) {
     } else if (all) {
         JunctionsProgramState().Backup.RestoreObjects(model_.PipeList(), model_.JunctionList(), model_.RawData(), kindOfBackup);
     } else if (objectType_ == 37) {
-        if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
+        if (PipeSizeRangeSets* sets = model_.PipeList().RangeSets) {
             sets->ClearCostDatabases(objectIndex_);
             for (const std::string& name : savedRangeSetList_) sets->AddCostDatabase(objectIndex_, name);
         }

@@ -1,4 +1,5 @@
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
+#include "foundation/ScopedValue.h"
 #include "files/Model.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 
@@ -453,7 +454,7 @@ public:
 // A range set shows its database rows only; Cancel gives its list back in the saved order.
 TEST_F(CostApplyMgrTest, ARangeSetsDatabasesAreEditedAndCancelGivesThemBack) {
     OneRangeSet sets;
-    Link<PipeSizeRangeSets>::Scoped link(&sets);
+    const ScopedValue<PipeSizeRangeSets*> link(model.PipeList().RangeSets, &sets);
     for (bool cancel : {false, true}) {
         sets.list = {"Power", "Costs"};
         script.onModal<CostApplyMgrForm>([&sets, cancel](CostApplyMgrForm& form) {

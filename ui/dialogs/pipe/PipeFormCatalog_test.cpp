@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "foundation/ScopedValue.h"
 #include "files/Model.h"
 
 #include "files/settings/OptionSections.h"
@@ -282,7 +283,7 @@ std::vector<std::string> listTexts(const ComboBox& combo) {
 TEST_F(PipeFormCatalogTest, OptimizingOnASizeRangeOffersOnlyItsMaterialSizesAndTypes) {
     SteelRangeSets sets;
     OptimizerSetsLink::Scoped namesScope{&sets};
-    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    const ScopedValue<PipeSizeRangeSets*> rangeScope{model.PipeList().RangeSets, &sets};
     addPipe(1);
     open(1);
     form->TAB_Specs.user().choose(5);
@@ -313,7 +314,7 @@ TEST_F(PipeFormCatalogTest, OptimizingOnASizeRangeOffersOnlyItsMaterialSizesAndT
 TEST_F(PipeFormCatalogTest, AChoiceInsideTheRangeKeepsItsTypedRoughness) {
     SteelRangeSets sets;
     OptimizerSetsLink::Scoped namesScope{&sets};
-    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    const ScopedValue<PipeSizeRangeSets*> rangeScope{model.PipeList().RangeSets, &sets};
     addPipe(1);
     open(1);
     form->CMB_Material.user().choose("Steel");
@@ -400,7 +401,7 @@ protected:
 
     SteelRangeSets sets;
     OptimizerSetsLink::Scoped namesScope{&sets};
-    PipeSizeRangeSetsLink::Scoped rangeScope{&sets};
+    const ScopedValue<PipeSizeRangeSets*> rangeScope{model.PipeList().RangeSets, &sets};
     std::string pipe;
 };
 

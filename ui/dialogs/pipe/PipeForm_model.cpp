@@ -399,7 +399,7 @@ void PipeForm::FillPipeTypeList() {
     const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
     if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipesState().PipeMaterials.size()) {
         const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
-        const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+        const PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
         const int16_t range = RestrictingSizeRange();
         if (sz <= material.NumSizes() && range > 0 && sets) {
             const CPipeSize& size = material.PipeSize(sz);

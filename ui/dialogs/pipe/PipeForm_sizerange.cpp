@@ -38,7 +38,7 @@ bool selectByText(ComboBox& combo, const std::string& text, bool scheduleNames) 
 }  // namespace
 
 int16_t PipeForm::RestrictingSizeRange() {
-    const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
     if (!sets || !OPT_Optimize[1].value() || LST_SizeRanges.listIndex() < 0) return 0;
     return sets->FindPipeSizeRangeIndex(LST_SizeRanges.list(LST_SizeRanges.listIndex()));
 }
@@ -49,7 +49,7 @@ void PipeForm::FillSizeListForSizeRange() {
     const int32_t m = selectedItemData(CMB_Material);
     if (m <= 0 || static_cast<size_t>(m) >= PipesState().PipeMaterials.size()) return;
     const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
-    const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
     if (const int16_t range = RestrictingSizeRange(); range > 0 && sets) {
         for (int16_t k = 1; k <= sets->NumMembers(range); ++k) {
             const std::string size = sets->Member(range, k).Size;
@@ -133,7 +133,7 @@ void PipeForm::RefreshCatalogForSizeRange() {
                PIPEMod::GetScheduleName(CMB_Type.text()) == r.type;
     };
 
-    const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
+    const PipeSizeRangeSets* sets = model_.PipeList().RangeSets;
     if (const int16_t range = RestrictingSizeRange(); range > 0 && sets) {
         if (!beforeSizeRange_) beforeSizeRange_ = r;
         const std::string rangeMaterial = sets->Material(range);
