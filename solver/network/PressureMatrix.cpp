@@ -137,6 +137,41 @@ bool lastMarchStands(const CLegObject& leg, const CLegObject::ResistanceMarch& n
            sameStart(now.h0, then.h0, std::max(std::fabs(then.h0), 1.0), share);
 }
 
+// The dynamic head (psi) of the boundary of set static pressure at the junction, as its stagnation pressure now
+// stands; 0 for any other junction, and for one with more than one pipe, whose stagnation pressure follows one
+// pipe's flow of several.
+double staticBoundaryHead(const NetworkRun& run, int32_t jct) {
+    if (jct <= 0) return 0.0;
+    const SetupJct& j = run.net.Jct(jct);
+    if (!j.Is(T::AssignedPressure) || run.solve.Jcts[static_cast<size_t>(jct)].Stagnation != 1) return 0.0;
+    int32_t pipes = 0;
+    for (int16_t p : j.Pipes)
+        if (p != 0) ++pipes;
+    if (pipes != 1) return 0.0;
+    return j.OutputPressureStag - run.solve.Jcts[static_cast<size_t>(jct)].OutputPressureStatic;
+}
+
+// A boundary of set static pressure holds the stagnation pressure its static pressure gives at the flow, which
+// grows with the square of the flow. The pressure matrix holds the end pressures, so it met the leg's law with the
+// stagnation pressure of the last march's flow, and the outer iterations closed in on the boundary's head by about
+// 15 times a pass (on a lattice fed at such boundaries inside the mesh its largest flow stood 0.012, 7.8e-4,
+// 5.2e-5, 3.3e-6 lbm/s from the answer in turn, whether or not each pressure loop converged). The law carries the
+// head as a square of the flow instead (RLeg less an upstream boundary's head over the flow squared, plus a
+// downstream one's), with the heads at the marched flow added to the end pressures, so that at the marched flow it
+// meets the same loss. A leg whose law would keep less than the least square part of r (the march's loss over the
+// flow squared) keeps its law as marched.
+void carryStaticBoundaryHeads(const NetworkRun& run, CLegObject& leg, double flow, double r) {
+    const double w2 = flow * flow;
+    if (!(w2 > 0.0)) return;
+    const double first = staticBoundaryHead(run, leg.FirstJctIndex()), last = staticBoundaryHead(run, leg.LastJctIndex());
+    if (first == 0.0 && last == 0.0) return;
+    const double upstream = flow > 0.0 ? first : last, downstream = flow > 0.0 ? last : first;
+    const double R = leg.RLeg + (downstream - upstream) / w2;
+    if (!(R >= kLeastSquarePart * r)) return;
+    leg.RLeg = R;
+    leg.StaticBoundaryHead = last - first;
+}
+
 // The least flow relaxation under which a leg's law follows the growth of its loss.
 constexpr double kLeastRelaxationForGrowth = 0.5;
 
@@ -230,6 +265,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         if (leg.RLeg > 0.0 && relax > 0.0) r0 = leg.RLeg, c = relax;
         if (leg.LegType != 0) {
             leg.RLeg = 1.0;
+            leg.StaticBoundaryHead = 0.0;
             leg.RLegChoke = 1.0;
             continue;
         }
@@ -303,6 +339,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         if (frictionless) {
             leg.RLeg = -1.0;
             leg.SLeg = 0.0;
+            leg.StaticBoundaryHead = 0.0;
         } else if (keep) {
             leg.RLeg = previous;
         } else {
@@ -329,6 +366,8 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
                 leg.SLeg = linear;
             }
             if (leg.RLeg == 0.0) leg.RLeg = 1.0, leg.SLeg = 0.0;
+            leg.StaticBoundaryHead = 0.0;
+            if (c >= 1.0 && run.solve.BoundaryHeadsInLaws) carryStaticBoundaryHeads(run, leg, marchFlow, r);
         }
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
@@ -394,7 +433,7 @@ void BuildMassImbalance(const FlowRun& run, std::vector<double>& b) {
             if (L.LegType != 0 || (L.ChokeStatus > 1 && d != -1 && L.CriticalPressureStatus != 1)) {
                 sum += s * L.FlowLeg;
             } else if (unchoked(L)) {
-                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve();
+                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.LawPressureAdd();
                 sum += UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), dP);
             } else if (L.RLegChoke != 0.0) {
                 sum -= P / L.RLegChoke;
@@ -423,7 +462,7 @@ template <class Add> void visitDiagonalTerms(const FlowRun& run, int32_t e, Add 
         if (L.LegType != 0) continue;
         const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve());
+            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.LawPressureAdd());
             if (slope != 0.0) add(-slope);
         } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
             add(-1.0 / L.RLegChoke);
@@ -449,7 +488,7 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
         const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
         if (h <= 0) continue;
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.dPAddLegWithCurve());
+            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.LawPressureAdd());
             if (slope != 0.0) add(h, slope);
         } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
             add(h, 1.0 / L.RLegChoke);

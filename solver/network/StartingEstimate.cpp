@@ -50,7 +50,7 @@ bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lo
 }
 
 struct SavedState {
-    std::vector<double> pressure, flow, rLeg, sLeg;
+    std::vector<double> pressure, flow, rLeg, sLeg, boundaryHead;
 };
 
 SavedState save(const SetupNetwork& net) {
@@ -60,6 +60,7 @@ SavedState save(const SetupNetwork& net) {
         s.flow.push_back(L > 0 ? net.Leg(L).FlowLeg : 0.0);
         s.rLeg.push_back(L > 0 ? net.Leg(L).RLeg : 0.0);
         s.sLeg.push_back(L > 0 ? net.Leg(L).SLeg : 0.0);
+        s.boundaryHead.push_back(L > 0 ? net.Leg(L).StaticBoundaryHead : 0.0);
     }
     return s;
 }
@@ -70,6 +71,7 @@ void restore(SetupNetwork& net, const SavedState& s) {
         net.Leg(L).FlowLeg = s.flow[static_cast<size_t>(L)];
         net.Leg(L).RLeg = s.rLeg[static_cast<size_t>(L)];
         net.Leg(L).SLeg = s.sLeg[static_cast<size_t>(L)];
+        net.Leg(L).StaticBoundaryHead = s.boundaryHead[static_cast<size_t>(L)];
     }
 }
 
@@ -102,7 +104,7 @@ bool startingEstimateSolvePressures(const NetworkRun& run, int32_t steps) {
 // The leg's flow under its present law at the present junction pressures, as the pressure matrix takes it.
 double flowUnderLaw(const SetupNetwork& net, const CLegObject& L) {
     const double driving = net.Jct(L.FirstJctIndex()).OutputPressureStag -
-                           net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLegWithCurve();
+                           net.Jct(L.LastJctIndex()).OutputPressureStag + L.LawPressureAdd();
     return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), driving);
 }
 
@@ -220,6 +222,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         nominalFlow[static_cast<size_t>(Li)] = nominal;
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
+        L.StaticBoundaryHead = 0.0;
     }
     if (!startingEstimateSolvePressures(run, 2)) return giveUp();
     if (run.solve.EstimateStepsOnFlows && !stepOnFlows(run, squareLaw, nominalFlow)) return giveUp();

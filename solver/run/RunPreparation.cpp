@@ -72,6 +72,7 @@ void CopyLegState(SetupNetwork& net, int32_t source, int32_t target) {
     to.LegType = from.LegType;
     to.RLeg = from.RLeg;
     to.SLeg = from.SLeg;
+    to.StaticBoundaryHead = from.StaticBoundaryHead;
     to.MarchedFlow = from.MarchedFlow;
     to.MarchedSquareLoss = from.MarchedSquareLoss;
     to.LossExponent = from.LossExponent;
