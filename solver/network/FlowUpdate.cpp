@@ -104,7 +104,7 @@ double LegFlowMarchResolution(const NetworkRun& run, int32_t leg) {
         endsKnownTo += largest;
     }
     const double e = run.net.Jct(first).OutputPressureStag - run.net.Jct(last).OutputPressureStag + L.LawPressureAdd();
-    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), e) * kMarchPrecision *
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, e) * kMarchPrecision *
            (std::fabs(e) + endsKnownTo);
 }
 
@@ -169,7 +169,7 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
         } else {
             e = forward ? Pup - Pdown + L.LawPressureAdd() : Pup - Pdown - L.LawPressureAdd();
         }
-        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), e));
+        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, e));
         flow = L.FlowLeg == 0.0 ? flowUpdateSgn(e) * magnitude : flowUpdateSgn(e * L.FlowLeg) * magnitude;
     }
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;

@@ -50,7 +50,7 @@ bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lo
 }
 
 struct SavedState {
-    std::vector<double> pressure, flow, rLeg, sLeg, boundaryHead;
+    std::vector<double> pressure, flow, rLeg, sLeg, boundaryHead, cLeg;
 };
 
 SavedState save(const SetupNetwork& net) {
@@ -61,6 +61,7 @@ SavedState save(const SetupNetwork& net) {
         s.rLeg.push_back(L > 0 ? net.Leg(L).RLeg : 0.0);
         s.sLeg.push_back(L > 0 ? net.Leg(L).SLeg : 0.0);
         s.boundaryHead.push_back(L > 0 ? net.Leg(L).StaticBoundaryHead : 0.0);
+        s.cLeg.push_back(L > 0 ? net.Leg(L).CLeg : 0.0);
     }
     return s;
 }
@@ -72,6 +73,7 @@ void restore(SetupNetwork& net, const SavedState& s) {
         net.Leg(L).RLeg = s.rLeg[static_cast<size_t>(L)];
         net.Leg(L).SLeg = s.sLeg[static_cast<size_t>(L)];
         net.Leg(L).StaticBoundaryHead = s.boundaryHead[static_cast<size_t>(L)];
+        net.Leg(L).CLeg = s.cLeg[static_cast<size_t>(L)];
     }
 }
 
@@ -105,7 +107,7 @@ bool startingEstimateSolvePressures(const NetworkRun& run, int32_t steps) {
 double flowUnderLaw(const SetupNetwork& net, const CLegObject& L) {
     const double driving = net.Jct(L.FirstJctIndex()).OutputPressureStag -
                            net.Jct(L.LastJctIndex()).OutputPressureStag + L.LawPressureAdd();
-    return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), driving);
+    return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, driving);
 }
 
 // Newton's method on the square law with the leg flows as the unknowns: each step gives every variable leg the
@@ -223,6 +225,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
         L.StaticBoundaryHead = 0.0;
+        L.CLeg = 0.0;
     }
     if (!startingEstimateSolvePressures(run, 2)) return giveUp();
     if (run.solve.EstimateStepsOnFlows && !stepOnFlows(run, squareLaw, nominalFlow)) return giveUp();
@@ -253,6 +256,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         // The next march starts the leg's loss exponent afresh.
         L.MarchedFlow = L.MarchedSquareLoss = 0.0;
         L.LossExponent = 2.0;
+        L.LossExponentSpan = 0.0;
     }
     run.flow.LocalIterationFailures.clear();
     if (squareLoss) *squareLoss = std::move(squared);

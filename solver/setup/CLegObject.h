@@ -35,6 +35,12 @@ public:
     // last end's head less the first end's at the flow marched (psi), added to the end pressures. 0 without such
     // an end.
     double StaticBoundaryHead = 0.0;
+    // The part of the loss that grows with the cube of the flow (psi per (lbm/s)³): a leg whose loss grows faster
+    // than the square of its flow (its friction rising with the Reynolds number between laminar and turbulent
+    // flow) has the law e = RLeg·w|w| + CLeg·w|w|², SLeg 0, and below CubicLawLinearBelow (lbm/s) goes on linearly
+    // through the law's loss there. 0 everywhere else.
+    double CLeg = 0.0;
+    double CubicLawLinearBelow = 0.0;
     // The last march's flow (lbm/s, unsigned) and its loss times the sum of its end pressures (psi²: for a gas
     // at one temperature the difference of the squared end pressures, which no longer depends on the pressure
     // level), from which the next march's loss exponent is taken; 0 before the first march.
@@ -42,6 +48,8 @@ public:
     double MarchedSquareLoss = 0.0;
     // How the loss grows with the flow, d ln(loss) / d ln(flow): 2 for the square law, 1 for laminar flow.
     double LossExponent = 2.0;
+    // The step of ln(flow) between the two marches that gave LossExponent; 0 before a secant.
+    double LossExponentSpan = 0.0;
     // The flow of the leg's last march of all its pipes, whose states the pipe ends now hold (lbm/s, signed).
     double StatesMarchedAt = 0.0;
     // What the last march for the leg's resistance started from (the solution method, the flow in lbm/s, the
