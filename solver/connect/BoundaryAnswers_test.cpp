@@ -412,6 +412,42 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
     }
 }
 
+// A supply and a back pressure both set as static pressures, with a loop of two like pipes between them: each
+// holds the stagnation pressure its static pressure gives at the flow, which grows with the flow's square, and
+// the legs' laws carry that, so the outer iterations close in faster than the head does pass by pass. Held at the
+// stagnation pressure of the last pass's flow through each pressure loop the boundaries took 56 outer iterations
+// here; carried in the laws, 15.
+TEST_F(BoundaryAnswers, StaticBoundariesAroundALoopCloseInWithinFewIterations) {
+    pressure(30.0f, true);
+    branch();
+    branch();
+    pressure(27.0f, true);
+    pipe(1, 2, 20.0);
+    pipe(2, 3, 40.0);
+    pipe(2, 3, 40.0);
+    pipe(3, 4, 20.0);
+    const RunOutcome outcome = runModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(outcome.Status) << " / " << run_->solve().FailureMessage;
+    // Static pressure at the supply's pipe inlet and at the back pressure's pipe outlet, the stagnation pressure
+    // carried across the branches, the flow halved in the loop.
+    using namespace iso;
+    const auto outletStatic = [](double W) {
+        double P0 = stagnationDownstream(stagnationOf(30.0, W), W, 20.0);
+        P0 = stagnationDownstream(P0, W / 2.0, 40.0);
+        return staticOf(stagnationDownstream(P0, W, 20.0), W);
+    };
+    double lo = 0.1, hi = 6.0;
+    for (int i = 0; i < 100; ++i) (outletStatic(0.5 * (lo + hi)) > 27.0 ? lo : hi) = 0.5 * (lo + hi);
+    const double W = 0.5 * (lo + hi);
+    ASSERT_GT(W, 1.0);
+    EXPECT_NEAR(solved(Quantity::PipeFlow, 1), W, 1e-4 * W);
+    EXPECT_NEAR(solved(Quantity::PipeFlow, 2), W / 2.0, 1e-4 * W);
+    EXPECT_NEAR(solved(Quantity::PipeInletStatic, 1), 30.0, 3e-3);
+    EXPECT_NEAR(solved(Quantity::PipeOutletStatic, 4), 27.0, 3e-3);
+    EXPECT_LE(run_->solve().TotalIterations, 20);
+}
+
 // With several fluids in the system an inflow that names none could be any of them: the run is refused, naming
 // the branch, rather than solved without the flow.
 TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {

@@ -142,6 +142,8 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
     }
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
     L.SLeg = 0.0;
+    L.StaticBoundaryHead = 0.0;
+    L.CLeg = 0.0;
 }
 
 int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t k, int32_t endPoint, bool& maySettle) {

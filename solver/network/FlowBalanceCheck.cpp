@@ -51,7 +51,7 @@ double LegFlowResolution(const NetworkRun& run, int32_t leg) {
     }
     const double pFirst = run.net.Jct(first).OutputPressureStag, pLast = run.net.Jct(last).OutputPressureStag;
     const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
-    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), pFirst - pLast + L.dPAddLegWithCurve()) * units * unit;
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, pFirst - pLast + L.LawPressureAdd()) * units * unit;
 }
 
 double FlowBalanceBand(const NetworkRun& run, double largest) {

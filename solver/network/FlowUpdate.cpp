@@ -103,8 +103,8 @@ double LegFlowMarchResolution(const NetworkRun& run, int32_t leg) {
         }
         endsKnownTo += largest;
     }
-    const double e = run.net.Jct(first).OutputPressureStag - run.net.Jct(last).OutputPressureStag + L.dPAddLegWithCurve();
-    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), e) * kMarchPrecision *
+    const double e = run.net.Jct(first).OutputPressureStag - run.net.Jct(last).OutputPressureStag + L.LawPressureAdd();
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, e) * kMarchPrecision *
            (std::fabs(e) + endsKnownTo);
 }
 
@@ -165,11 +165,11 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
         if (upstreamSetsItsOwnPressure(run.net, up)) {
             const int32_t pipe = forward ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
             const int16_t end = GetPipeEndAtJunction(run.net, pipe, up);
-            e = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLegWithCurve();
+            e = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.LawPressureAdd();
         } else {
-            e = forward ? Pup - Pdown + L.dPAddLegWithCurve() : Pup - Pdown - L.dPAddLegWithCurve();
+            e = forward ? Pup - Pdown + L.LawPressureAdd() : Pup - Pdown - L.LawPressureAdd();
         }
-        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), e));
+        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, e));
         flow = L.FlowLeg == 0.0 ? flowUpdateSgn(e) * magnitude : flowUpdateSgn(e * L.FlowLeg) * magnitude;
     }
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;

@@ -619,6 +619,45 @@ TEST_F(DrawnMesh, PressureStepsReuseAnEarlierLUAndEndAtTheSameAnswer) {
 
 namespace drawn {
 
+// Between laminar and turbulent flow (Reynolds numbers 2,300 to 4,000 here) the friction factor rises with the
+// flow, and a leg's loss grows faster than its square: such legs of a drawn 11 x 11 mesh (solved sparse) take a
+// law with a cubic part, no other leg does, and the mesh ends at the answer the square law's bound gives, within the
+// tolerances (1e-6), in fewer outer iterations (6 against 8 when this was written).
+TEST_F(DrawnMesh, LegsBetweenLaminarAndTurbulentFlowTakeACubicLaw) {
+    Answer squareOnly;
+    int32_t squarePasses = 0;
+    for (const bool cubic : {false, true}) {
+        SetUp();
+        junctions_.clear(), pipes_.clear();
+        beforeInitialize = [&] { solveData().LawsFasterThanTheSquareLaw = cubic; };
+        draw(11, {{12, kSupply}, {60, kSupply - 0.3}, {106, kSupply - 0.6}}, 7, 3.0);
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+        ASSERT_GE(net().NumJctEqns, sparseFromEquations);
+        expectBalanceAtEveryJunction();
+        int cubicLegs = 0;
+        for (int32_t L = 1; L <= net().NumLegs(); ++L) {
+            const CLegObject& leg = net().Leg(L);
+            if (!(leg.CLeg > 0.0)) continue;
+            ++cubicLegs;
+            for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
+                const int32_t p = leg.PipeIndex(i);
+                const double Re = 4.0 * std::fabs(leg.FlowLeg) / (3.14159265358979 * sp(p).IDFeet * 1.2e-5);
+                EXPECT_GT(Re, 2300.0 * 0.9) << "leg " << L;
+                EXPECT_LT(Re, 4000.0 * 1.1) << "leg " << L;
+            }
+        }
+        if (!cubic) {
+            EXPECT_EQ(cubicLegs, 0);
+            squareOnly = answer();
+            squarePasses = solveData().TotalIterations;
+            continue;
+        }
+        EXPECT_GT(cubicLegs, 0);
+        EXPECT_LT(solveData().TotalIterations, squarePasses);
+        expectSameAnswer(answer(), squareOnly);
+    }
+}
+
 // The pressure steps factorise a symmetric matrix as L D Lᵀ in a minimum-degree order; a step whose matrix a
 // choked leg makes unsymmetric goes to the LU. Every network ends where the LU alone takes it, within the
 // tolerances (1e-6): a mesh with interior supplies, and the same mesh fed through a leg that chokes.

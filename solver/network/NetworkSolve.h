@@ -51,6 +51,11 @@ double UnchokedLegFlowSlope(double rLeg, double e);
 // law above.
 double UnchokedLegFlow(double rLeg, double sLeg, double e);
 double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
+// The same under e = rLeg·w|w| + sLeg·w + cLeg·w|w|² (cLeg > 0), the flow found by Newton's method on the cubic,
+// and below the flow linearBelow (at least the small flow) linear through the law's loss there; cLeg 0 is the law
+// above.
+double UnchokedLegFlow(double rLeg, double sLeg, double cLeg, double linearBelow, double e);
+double UnchokedLegFlowSlope(double rLeg, double sLeg, double cLeg, double linearBelow, double e);
 // Each variable leg's law from a march at its present flow. A leg whose loss depends only on its flow and its
 // upstream junction's state, both unchanged since its last march here but for rounding (a relative 1e-10),
 // keeps that march's law instead of marching once more.

@@ -185,6 +185,14 @@ struct NetworkSolveCarried {
     // pressures by less than half of what its first step moved them; false converges every loop to the pressure
     // tolerance, as before, for comparison.
     bool InexactPressureLoopsWithLoops = true;
+    // A leg at a boundary of set static pressure carries the boundary's dynamic head in its law (see
+    // CLegObject::StaticBoundaryHead); false holds the boundary at the stagnation pressure of the last march's
+    // flow through each pressure loop, as before, for comparison.
+    bool BoundaryHeadsInLaws = true;
+    // On the sparse path a leg whose friction rises with its flow (between laminar and turbulent flow, far from
+    // sonic) takes a law with a cubic part that meets its loss's growth; false holds every law at the square law's
+    // growth, as before, for comparison.
+    bool LawsFasterThanTheSquareLaw = true;
     double LastPressureStepRelChange = 0.0;  // the largest relative junction pressure change of the last step
     // A start the user gave at one pressure to every junction of an equation is replaced by the starting estimate
     // as a start without pressures is (see EstimateStartingState); false keeps it, as before, for comparison.

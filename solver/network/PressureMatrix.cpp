@@ -57,7 +57,7 @@ void dischargeTerms(const FlowRun& run, int32_t jct, double& b, double& dbdP) {
 bool unchoked(const CLegObject& L) { return L.ChokeStatus < 2 || L.CriticalPressureStatus == 1; }
 
 double unchokedLegSlope(const CLegObject& L, double dP) {
-    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), dP);
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, dP);
 }
 
 // The other end of the leg seen from a junction at sign s (+1: the leg ends here).
@@ -137,6 +137,74 @@ bool lastMarchStands(const CLegObject& leg, const CLegObject::ResistanceMarch& n
            sameStart(now.h0, then.h0, std::max(std::fabs(then.h0), 1.0), share);
 }
 
+// The dynamic head (psi) of the boundary of set static pressure at the junction, as its stagnation pressure now
+// stands; 0 for any other junction, and for one with more than one pipe, whose stagnation pressure follows one
+// pipe's flow of several.
+double staticBoundaryHead(const NetworkRun& run, int32_t jct) {
+    if (jct <= 0) return 0.0;
+    const SetupJct& j = run.net.Jct(jct);
+    if (!j.Is(T::AssignedPressure) || run.solve.Jcts[static_cast<size_t>(jct)].Stagnation != 1) return 0.0;
+    int32_t pipes = 0;
+    for (int16_t p : j.Pipes)
+        if (p != 0) ++pipes;
+    if (pipes != 1) return 0.0;
+    return j.OutputPressureStag - run.solve.Jcts[static_cast<size_t>(jct)].OutputPressureStatic;
+}
+
+// A boundary of set static pressure holds the stagnation pressure its static pressure gives at the flow, which
+// grows with the square of the flow. The pressure matrix holds the end pressures, so it met the leg's law with the
+// stagnation pressure of the last march's flow, and the outer iterations closed in on the boundary's head by about
+// 15 times a pass (on a lattice fed at such boundaries inside the mesh its largest flow stood 0.012, 7.8e-4,
+// 5.2e-5, 3.3e-6 lbm/s from the answer in turn, whether or not each pressure loop converged). The law carries the
+// head as a square of the flow instead (RLeg less an upstream boundary's head over the flow squared, plus a
+// downstream one's), with the heads at the marched flow added to the end pressures, so that at the marched flow it
+// meets the same loss. A leg whose law would keep less than the least square part of r (the march's loss over the
+// flow squared) keeps its law as marched.
+void carryStaticBoundaryHeads(const NetworkRun& run, CLegObject& leg, double flow, double r) {
+    const double w2 = flow * flow;
+    if (!(w2 > 0.0)) return;
+    const double first = staticBoundaryHead(run, leg.FirstJctIndex()), last = staticBoundaryHead(run, leg.LastJctIndex());
+    if (first == 0.0 && last == 0.0) return;
+    const double upstream = flow > 0.0 ? first : last, downstream = flow > 0.0 ? last : first;
+    const double R = leg.RLeg + (downstream - upstream) / w2;
+    if (!(R >= kLeastSquarePart * r)) return;
+    leg.RLeg = R;
+    leg.StaticBoundaryHead = last - first;
+}
+
+// How fast a leg's loss may grow with its flow in its law, d ln(loss) / d ln(flow): between laminar and turbulent
+// flow the friction factor rises linearly with the Reynolds number, so the loss is a square and a cube of the
+// flow, and a march at 0.1 % from such a leg's flow grows its loss by 2.67 times as much (a rung of a lattice at
+// 0.0052 lbm/s).
+constexpr double kHighestLossExponent = 2.9;
+// Above this exponent of the difference of the squared end pressures, which at a small Mach number is the friction
+// factor's growth with the flow and the square's, the friction rises with the flow; the acceleration of a gas
+// along a long drop adds a little of its own.
+constexpr double kRisingFrictionExponent = 2.2;
+// The longest step of ln(flow) over which a secant may say so: a longer one may reach across the laminar flow's
+// bend, and there a law growing faster than the square sent Newton's steps past zero flow and back by more each
+// time.
+constexpr double kLongestSecantAboveSquare = 0.1;
+// Near sonic a gas's loss grows without bound with its flow, for which a cube is no law.
+constexpr double kHighestMachForACubicLaw = 0.3;
+// The share of the marched flow below which a law with a cubic part goes on linearly.
+constexpr double kCubicLawLinearShare = 0.5;
+
+bool frictionRisesWithTheFlow(const CLegObject& leg, bool farFromSonic) {
+    return farFromSonic && leg.LossExponent > kRisingFrictionExponent && leg.LossExponentSpan > 0.0 &&
+           leg.LossExponentSpan < kLongestSecantAboveSquare;
+}
+
+// The largest Mach number at the ends of the leg's pipes as the last march left them is below the cubic law's.
+bool farFromSonicForACubic(const NetworkRun& run, const CLegObject& leg) {
+    for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
+        const SolverPipe& p = run.flow.pipe(leg.PipeIndex(i));
+        if (!(p.OutputMachNumber[1] < kHighestMachForACubicLaw && p.OutputMachNumber[2] < kHighestMachForACubicLaw))
+            return false;
+    }
+    return true;
+}
+
 // The least flow relaxation under which a leg's law follows the growth of its loss.
 constexpr double kLeastRelaxationForGrowth = 0.5;
 
@@ -144,13 +212,17 @@ constexpr double kLeastRelaxationForGrowth = 0.5;
 // pressure held, from this march and the last one: a secant through the two in the difference of the squared end
 // pressures (loss times the sum of the end pressures), which for a gas at one temperature depends on the flow
 // alone, so that the pressures moving between the marches do not show as growth. Marches of nearly the same flow
-// keep the exponent found before. Between 1 (laminar) and 2 (the square law, also the first march's).
-double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0, double Pend) {
+// keep the exponent found before. Between 1 (laminar) and 2 (the square law, also the first march's), or up to
+// `highest` where the friction rises with the flow (see frictionRisesWithTheFlow).
+double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0, double Pend, double highest,
+                            bool farFromSonic) {
     const double squareLoss = loss * (P0 + Pend);
     const double step = leg.MarchedFlow != 0.0 && flow * leg.MarchedFlow > 0.0
                             ? std::log(std::fabs(flow) / std::fabs(leg.MarchedFlow)) : 0.0;
-    if (std::fabs(step) > 1e-3 && squareLoss > 0.0 && leg.MarchedSquareLoss > 0.0)
-        leg.LossExponent = std::clamp(std::log(squareLoss / leg.MarchedSquareLoss) / step, 1.0, 2.0);
+    if (std::fabs(step) > 1e-3 && squareLoss > 0.0 && leg.MarchedSquareLoss > 0.0) {
+        leg.LossExponent = std::clamp(std::log(squareLoss / leg.MarchedSquareLoss) / step, 1.0, highest);
+        leg.LossExponentSpan = std::fabs(step);
+    }
     if (std::fabs(step) > 1e-3 || leg.MarchedFlow == 0.0 || flow * leg.MarchedFlow <= 0.0) {
         leg.MarchedFlow = flow;
         leg.MarchedSquareLoss = squareLoss;
@@ -158,7 +230,7 @@ double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0
     // With the upstream pressure held the outlet pressure falls as the squared loss grows: the loss itself grows
     // faster by (P0 + Pend) / (2 Pend).
     const double along = Pend > 0.0 ? leg.LossExponent * (P0 + Pend) / (2.0 * Pend) : 2.0;
-    return std::clamp(along, 1.0, 2.0);
+    return std::clamp(along, 1.0, frictionRisesWithTheFlow(leg, farFromSonic) ? highest : 2.0);
 }
 
 // A pressure step solves with the last step's LU while the largest junction imbalance has fallen to this share of
@@ -211,6 +283,46 @@ double UnchokedLegFlowSlope(double rLeg, double sLeg, double e) {
     return 1.0 / std::max(std::sqrt(sLeg * sLeg + 4.0 * r * std::fabs(e)), r * kSmallLegFlow);
 }
 
+namespace {
+
+// The flow (unsigned) at which e = r w² + s w + c w³ meets the loss E ≥ 0 (r, s ≥ 0, c > 0): Newton's method
+// from above, where each term alone gives a flow at least the answer's; the loss is convex and rising in the
+// flow, so the steps fall monotonically onto the root.
+double cubicLawFlow(double r, double s, double c, double E) {
+    const double quadratic = r > 0.0 ? 2.0 * E / (s + std::sqrt(s * s + 4.0 * r * E)) : (s > 0.0 ? E / s : 1e300);
+    double w = std::min(quadratic, std::cbrt(E / c));
+    for (int i = 0; i < 60 && w > 0.0; ++i) {
+        const double g = ((c * w + r) * w + s) * w - E;
+        const double slope = (3.0 * c * w + 2.0 * r) * w + s;
+        if (!(slope > 0.0)) break;
+        const double next = w - g / slope;
+        if (!(next < w)) break;
+        w = std::max(next, 0.0);
+    }
+    return w;
+}
+
+}  // namespace
+
+double UnchokedLegFlow(double rLeg, double sLeg, double cLeg, double linearBelow, double e) {
+    if (!(cLeg > 0.0)) return UnchokedLegFlow(rLeg, sLeg, e);
+    const double r = rLeg > 0.0 ? rLeg : 0.0, s = sLeg > 0.0 ? sLeg : 0.0;
+    const double below = std::max(linearBelow, kSmallLegFlow);
+    const double small = ((cLeg * below + r) * below + s) * below;
+    if (std::fabs(e) < small) return e * below / small;
+    return sgn(e) * cubicLawFlow(r, s, cLeg, std::fabs(e));
+}
+
+double UnchokedLegFlowSlope(double rLeg, double sLeg, double cLeg, double linearBelow, double e) {
+    if (!(cLeg > 0.0)) return UnchokedLegFlowSlope(rLeg, sLeg, e);
+    const double r = rLeg > 0.0 ? rLeg : 0.0, s = sLeg > 0.0 ? sLeg : 0.0;
+    const double below = std::max(linearBelow, kSmallLegFlow);
+    const double small = ((cLeg * below + r) * below + s) * below;
+    if (std::fabs(e) < small) return below / small;
+    const double w = cubicLawFlow(r, s, cLeg, std::fabs(e));
+    return 1.0 / ((3.0 * cLeg * w + 2.0 * r) * w + s);
+}
+
 bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFailed) {
     switch (type) {
     case 0: return !absoluteFailed;
@@ -224,12 +336,18 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
     maxRelChange = 0.0;
     const double relax = run.solve.Settings.ResistRelaxation;
     const double share = sameStartShare(run);
+    // A network solved by the dense method keeps the square law's bound: there the cubic part moved a printed
+    // pressure drop of the bundled gas network by one in its fourth digit (within its tolerance), and such a
+    // network's outer iterations cost little.
+    const bool cubicLaws = run.solve.LawsFasterThanTheSquareLaw && run.net.NumJctEqns >= run.solve.SparseFromEquations;
+    const double highest = cubicLaws ? kHighestLossExponent : 2.0;
     for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
         CLegObject& leg = run.net.Leg(L);
         double r0 = 0.0, c = 1.0;
         if (leg.RLeg > 0.0 && relax > 0.0) r0 = leg.RLeg, c = relax;
         if (leg.LegType != 0) {
             leg.RLeg = 1.0;
+            leg.StaticBoundaryHead = 0.0;
             leg.RLegChoke = 1.0;
             continue;
         }
@@ -303,6 +421,8 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         if (frictionless) {
             leg.RLeg = -1.0;
             leg.SLeg = 0.0;
+            leg.CLeg = 0.0;
+            leg.StaticBoundaryHead = 0.0;
         } else if (keep) {
             leg.RLeg = previous;
         } else {
@@ -311,24 +431,34 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
             // Under a small flow relaxation (a machine running on its curve) the flows move a tenth of the way a
             // pass and where the flow test stops depends on the path they take: such a network keeps the square law.
             const double exponent = run.solve.FlowRelaxSolver >= kLeastRelaxationForGrowth
-                                        ? lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend)
+                                        ? lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend, highest,
+                                                               highest > 2.0 && farFromSonicForACubic(run, leg))
                                         : 2.0;
             // Split so that the law meets the march's loss at this flow exactly (the answer stays the march's)
             // and its growth with the flow as well as a law of this form can: a little of the square law always
             // stays, which keeps the leg's resistance positive.
-            const double square = std::max(exponent - 1.0, kLeastSquarePart) * r;
-            const double linear = (r - square) * w;
+            // Faster than the square law the law is a square and a cube of the flow, split as well; below a share
+            // of this flow it goes on linearly, which keeps its slope finite through zero flow.
+            const bool cubic = exponent > 2.0;
+            const double square = cubic ? (3.0 - exponent) * r : std::max(exponent - 1.0, kLeastSquarePart) * r;
+            const double linear = cubic ? 0.0 : (r - square) * w;
+            const double cubed = cubic ? (exponent - 2.0) * r / w : 0.0;
+            leg.CubicLawLinearBelow = cubic ? kCubicLawLinearShare * w : 0.0;
             if (c < 1.0) {
-                const double s0 = leg.SLeg;
-                const double before = r0 + s0 / w;
+                const double s0 = leg.SLeg, c0 = leg.CLeg;
+                const double before = r0 + s0 / w + c0 * w;
                 if (r0 > 0.0 && leg.ChokeStatus < 2) maxRelChange = std::max(maxRelChange, std::fabs(r - before) / before);
                 leg.RLeg = std::fabs(r0 + c * (square - r0));
                 leg.SLeg = std::fabs(s0 + c * (linear - s0));
+                leg.CLeg = std::fabs(c0 + c * (cubed - c0));
             } else {
                 leg.RLeg = square;
                 leg.SLeg = linear;
+                leg.CLeg = cubed;
             }
-            if (leg.RLeg == 0.0) leg.RLeg = 1.0, leg.SLeg = 0.0;
+            if (leg.RLeg == 0.0 && leg.CLeg == 0.0) leg.RLeg = 1.0, leg.SLeg = 0.0;
+            leg.StaticBoundaryHead = 0.0;
+            if (c >= 1.0 && run.solve.BoundaryHeadsInLaws) carryStaticBoundaryHeads(run, leg, marchFlow, r);
         }
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
@@ -394,8 +524,8 @@ void BuildMassImbalance(const FlowRun& run, std::vector<double>& b) {
             if (L.LegType != 0 || (L.ChokeStatus > 1 && d != -1 && L.CriticalPressureStatus != 1)) {
                 sum += s * L.FlowLeg;
             } else if (unchoked(L)) {
-                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve();
-                sum += UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), dP);
+                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.LawPressureAdd();
+                sum += UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, dP);
             } else if (L.RLegChoke != 0.0) {
                 sum -= P / L.RLegChoke;
             }
@@ -423,7 +553,7 @@ template <class Add> void visitDiagonalTerms(const FlowRun& run, int32_t e, Add 
         if (L.LegType != 0) continue;
         const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve());
+            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.LawPressureAdd());
             if (slope != 0.0) add(-slope);
         } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
             add(-1.0 / L.RLegChoke);
@@ -449,7 +579,7 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
         const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
         if (h <= 0) continue;
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.dPAddLegWithCurve());
+            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.LawPressureAdd());
             if (slope != 0.0) add(h, slope);
         } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
             add(h, 1.0 / L.RLegChoke);

@@ -1,6 +1,7 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/GaussElimMod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -311,6 +312,33 @@ TEST(UnchokedLegLaw, ContinuousThroughZeroFlow) {
     EXPECT_EQ(UnchokedLegFlow(-1.0, 1.0), 0.0);
     EXPECT_EQ(UnchokedLegFlowSlope(-1.0, 1.0), 0.0);
     EXPECT_EQ(UnchokedLegFlowSlope(0.0, 0.0), 0.0);
+}
+
+// The law with a cubic part, e = r w|w| + s w + c w|w|², worked by hand at the flow: the flow it gives for the
+// loss, the slope 1 / (2 r w + s + 3 c w²), odd in the loss; below its floor linear through its loss there, and
+// without a cubic part the law above.
+TEST(UnchokedLegLaw, ACubicPartMeetsItsLossAndGoesOnLinearlyBelowItsFloor) {
+    struct Case {
+        double r, s, c, floor, w;
+    };
+    const Case cases[] = {{0.3, 0.0, 70.0, 0.004, 0.008}, {5.0, 0.0, 2000.0, 0.003, 0.006},
+                          {1e-3, 0.01, 5.0, 0.0, 0.5}, {0.0, 0.0, 100.0, 0.01, 0.02}, {2.0, 0.5, 1e-4, 0.0, 3.0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << k.r << " s " << k.s << " c " << k.c << " w " << k.w);
+        const double e = (k.r + k.c * k.w) * k.w * k.w + k.s * k.w;
+        EXPECT_NEAR(UnchokedLegFlow(k.r, k.s, k.c, k.floor, e), k.w, 1e-12 * k.w);
+        EXPECT_EQ(UnchokedLegFlow(k.r, k.s, k.c, k.floor, -e), -UnchokedLegFlow(k.r, k.s, k.c, k.floor, e));
+        EXPECT_NEAR(UnchokedLegFlowSlope(k.r, k.s, k.c, k.floor, e),
+                    1.0 / (2.0 * k.r * k.w + k.s + 3.0 * k.c * k.w * k.w), 1e-9 / (2.0 * k.r * k.w + k.s));
+        const double below = std::max(k.floor, kSmallLegFlow);
+        const double eFloor = (k.r + k.c * below) * below * below + k.s * below;
+        EXPECT_NEAR(UnchokedLegFlow(k.r, k.s, k.c, k.floor, eFloor), below, 1e-9 * below);
+        EXPECT_NEAR(UnchokedLegFlow(k.r, k.s, k.c, k.floor, 0.5 * eFloor), 0.5 * below, 1e-12 * below);
+        EXPECT_DOUBLE_EQ(UnchokedLegFlowSlope(k.r, k.s, k.c, k.floor, 0.5 * eFloor), below / eFloor);
+        EXPECT_EQ(UnchokedLegFlow(k.r, k.s, k.c, k.floor, 0.0), 0.0);
+    }
+    EXPECT_EQ(UnchokedLegFlow(0.3, 0.0, 0.0, 0.004, 0.5), UnchokedLegFlow(0.3, 0.0, 0.5));
+    EXPECT_EQ(UnchokedLegFlowSlope(0.3, 0.2, 0.0, 0.004, 0.5), UnchokedLegFlowSlope(0.3, 0.2, 0.5));
 }
 
 // A leg whose flow comes down below the small flow keeps the resistance it had: before, it took the unit

@@ -50,7 +50,7 @@ bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lo
 }
 
 struct SavedState {
-    std::vector<double> pressure, flow, rLeg, sLeg;
+    std::vector<double> pressure, flow, rLeg, sLeg, boundaryHead, cLeg;
 };
 
 SavedState save(const SetupNetwork& net) {
@@ -60,6 +60,8 @@ SavedState save(const SetupNetwork& net) {
         s.flow.push_back(L > 0 ? net.Leg(L).FlowLeg : 0.0);
         s.rLeg.push_back(L > 0 ? net.Leg(L).RLeg : 0.0);
         s.sLeg.push_back(L > 0 ? net.Leg(L).SLeg : 0.0);
+        s.boundaryHead.push_back(L > 0 ? net.Leg(L).StaticBoundaryHead : 0.0);
+        s.cLeg.push_back(L > 0 ? net.Leg(L).CLeg : 0.0);
     }
     return s;
 }
@@ -70,6 +72,8 @@ void restore(SetupNetwork& net, const SavedState& s) {
         net.Leg(L).FlowLeg = s.flow[static_cast<size_t>(L)];
         net.Leg(L).RLeg = s.rLeg[static_cast<size_t>(L)];
         net.Leg(L).SLeg = s.sLeg[static_cast<size_t>(L)];
+        net.Leg(L).StaticBoundaryHead = s.boundaryHead[static_cast<size_t>(L)];
+        net.Leg(L).CLeg = s.cLeg[static_cast<size_t>(L)];
     }
 }
 
@@ -102,8 +106,8 @@ bool startingEstimateSolvePressures(const NetworkRun& run, int32_t steps) {
 // The leg's flow under its present law at the present junction pressures, as the pressure matrix takes it.
 double flowUnderLaw(const SetupNetwork& net, const CLegObject& L) {
     const double driving = net.Jct(L.FirstJctIndex()).OutputPressureStag -
-                           net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLegWithCurve();
-    return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), driving);
+                           net.Jct(L.LastJctIndex()).OutputPressureStag + L.LawPressureAdd();
+    return UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), L.CLeg, L.CubicLawLinearBelow, driving);
 }
 
 // Newton's method on the square law with the leg flows as the unknowns: each step gives every variable leg the
@@ -220,6 +224,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         nominalFlow[static_cast<size_t>(Li)] = nominal;
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
+        L.StaticBoundaryHead = 0.0;
+        L.CLeg = 0.0;
     }
     if (!startingEstimateSolvePressures(run, 2)) return giveUp();
     if (run.solve.EstimateStepsOnFlows && !stepOnFlows(run, squareLaw, nominalFlow)) return giveUp();
@@ -250,6 +256,7 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure, std:
         // The next march starts the leg's loss exponent afresh.
         L.MarchedFlow = L.MarchedSquareLoss = 0.0;
         L.LossExponent = 2.0;
+        L.LossExponentSpan = 0.0;
     }
     run.flow.LocalIterationFailures.clear();
     if (squareLoss) *squareLoss = std::move(squared);

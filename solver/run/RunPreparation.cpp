@@ -72,9 +72,13 @@ void CopyLegState(SetupNetwork& net, int32_t source, int32_t target) {
     to.LegType = from.LegType;
     to.RLeg = from.RLeg;
     to.SLeg = from.SLeg;
+    to.StaticBoundaryHead = from.StaticBoundaryHead;
+    to.CLeg = from.CLeg;
+    to.CubicLawLinearBelow = from.CubicLawLinearBelow;
     to.MarchedFlow = from.MarchedFlow;
     to.MarchedSquareLoss = from.MarchedSquareLoss;
     to.LossExponent = from.LossExponent;
+    to.LossExponentSpan = from.LossExponentSpan;
     to.RLegChoke = from.RLegChoke;
     to.FlowLeg = from.FlowLeg;
     to.FlowLegUserUnits = from.FlowLegUserUnits;

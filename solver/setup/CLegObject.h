@@ -29,6 +29,18 @@ public:
     // so that a laminar leg (loss in proportion to the flow) is as exact to the pressure matrix as a turbulent
     // one. 0 for the square law alone.
     double SLeg = 0.0;
+    // A boundary of set static pressure at an end of the leg (its only pipe) holds the stagnation pressure its
+    // static pressure gives at the leg's flow, which moves with the square of the flow. The law carries that: its
+    // RLeg less the upstream boundary's head over the flow squared and plus the downstream one's, and this, the
+    // last end's head less the first end's at the flow marched (psi), added to the end pressures. 0 without such
+    // an end.
+    double StaticBoundaryHead = 0.0;
+    // The part of the loss that grows with the cube of the flow (psi per (lbm/s)³): a leg whose loss grows faster
+    // than the square of its flow (its friction rising with the Reynolds number between laminar and turbulent
+    // flow) has the law e = RLeg·w|w| + CLeg·w|w|², SLeg 0, and below CubicLawLinearBelow (lbm/s) goes on linearly
+    // through the law's loss there. 0 everywhere else.
+    double CLeg = 0.0;
+    double CubicLawLinearBelow = 0.0;
     // The last march's flow (lbm/s, unsigned) and its loss times the sum of its end pressures (psi²: for a gas
     // at one temperature the difference of the squared end pressures, which no longer depends on the pressure
     // level), from which the next march's loss exponent is taken; 0 before the first march.
@@ -36,6 +48,8 @@ public:
     double MarchedSquareLoss = 0.0;
     // How the loss grows with the flow, d ln(loss) / d ln(flow): 2 for the square law, 1 for laminar flow.
     double LossExponent = 2.0;
+    // The step of ln(flow) between the two marches that gave LossExponent; 0 before a secant.
+    double LossExponentSpan = 0.0;
     // The flow of the leg's last march of all its pipes, whose states the pipe ends now hold (lbm/s, signed).
     double StatesMarchedAt = 0.0;
     // What the last march for the leg's resistance started from (the solution method, the flow in lbm/s, the
@@ -87,6 +101,9 @@ public:
     // The leg's law with the machine's tangent: R q|q| + (S + curve) q = dP + rise + curve q0.
     double LinearResistanceWithCurve() const { return SLeg + CurveResistance(); }
     double dPAddLegWithCurve() const { return dPAddLeg() + CurveResistance() * CompressorFlowAtRise; }
+    // What the leg's law is met with besides its end pressures: the added pressures with the machine's tangent
+    // and the dynamic heads of boundaries of set static pressure at its ends (StaticBoundaryHead).
+    double LawPressureAdd() const { return dPAddLegWithCurve() + StaticBoundaryHead; }
     // Defined here: the pressure loop asks for a leg's ends for every leg of every junction row, and a call into
     // another unit for a few loads cost as much as the loads.
     int16_t FirstJctIndex() const {
