@@ -28,6 +28,7 @@
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/CostApplicationLink.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/common/MessageWindows.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"
@@ -270,6 +271,16 @@ void ModelFileShell::ClearAllModelObjects(const Model& model) { WORKMOD::ClearAl
 
 int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& remember) {
     return MessageWindows::AskStartupScenario(fullPath, remember);
+}
+
+bool ModelFileShell::ShowStartupScenarioManager(const Model& model, ScenarioSolverServices* solver) {
+    // In its start-up use the window always ends with a scenario loaded: its close box loads the selected one.
+    ScenarioMgrForm manager(model, solver);
+    manager.FormUsage = 1;
+    manager.Load();
+    manager.Show(platform::ui::vbModal);
+    if (manager.isLoaded()) manager.Unload();
+    return true;
 }
 
 void ModelFileShell::WriteGeneralPreferences() { IOFILES::WriteGeneralPreferences(); }

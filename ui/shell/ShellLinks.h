@@ -135,6 +135,7 @@ public:
     void SetStatusText(const std::string& text) override;
     void ClearAllModelObjects(const Model& model) override;
     int16_t AskStartupScenario(const std::string& fullPath, bool& remember) override;
+    bool ShowStartupScenarioManager(const Model& model, ScenarioSolverServices* solver) override;
     void WriteGeneralPreferences() override;
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;
     void ResetModel(const Model& model) override;
