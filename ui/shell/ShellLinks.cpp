@@ -294,7 +294,10 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     // not carry over to a model's name (File > Save As after Save Output As was titled "Save Output As").
     dialog.DialogTitle = forSaving ? "Save As" : "Open";
     dialog.FileName = fileName;
-    dialog.Filter = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
+    // Open lists the superfiles and the sibling's models beside this program's; Save As writes only its own.
+    dialog.Filter = forSaving ? "Corvane Stravo (*.svx)|*.svx"
+                              : "Corvane Stravo (*.svx)|*.svx|Stravo Superfile (*.zpk)|*.zpk|Corvane Brisel (*.bln)|*.bln|"
+                                "All (*.*)|*.*";
     dialog.FilterIndex = 1;
     dialog.DefaultExt = "svx";
     dialog.CancelError = true;
