@@ -192,6 +192,12 @@ void OutputWindowMain::UpdatePrimaryWindowTools() { PRIMARY::UpdatePrimaryWindow
 bool OutputWindowMain::IsToolEnabled(int32_t toolId) const { return PRIMARY::IsToolEnabled(toolId) != 0; }
 void OutputWindowMain::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 int16_t OutputWindowMain::OutputViewChoice() const { return comboIndex(MainTools::kOutputShowCombo); }
+
+void OutputWindowMain::ShowAllOutputSections() {
+    PRIMARY::SetToolListIndex(MainTools::kOutputShowCombo, 0);
+    for (int32_t tool = MainTools::kShowDataFirst; tool <= MainTools::kShowDataFirst + 4; ++tool)
+        PRIMARY::SetToolCheck(tool, tool == MainTools::kShowDataFirst ? -1 : 0);
+}
 bool OutputWindowMain::MainWindowMinimised() const { return mainMinimised(); }
 
 platform::ui::CommandBar* OutputWindowMain::MainCommandBar() {

@@ -86,6 +86,7 @@ public:
     bool IsToolEnabled(int32_t toolId) const override;
     void ShowHelpTopic(int32_t contextId) override;
     int16_t OutputViewChoice() const override;
+    void ShowAllOutputSections() override;
     bool MainWindowMinimised() const override;
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;
