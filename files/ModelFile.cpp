@@ -752,14 +752,18 @@ int16_t readModelStream(const Model& model, ScenarioSolverServices* solver, std:
                 const int16_t answer = s->AskStartupScenario(scenarios->Scenario(index)->FullPath, remember);
                 if (answer == 2) {
                     index = 1;
-                } else if (answer == 3) {
-                    scenarios->InitialScenarioNum = index;
-                    index = 0;
                 }
                 if (remember) {
                     FilesProgramState().PromptForScenario = false;
                     FilesProgramState().SaveLastScenario = answer == 1;
                     s->WriteGeneralPreferences();
+                }
+                if (answer == 3) {
+                    scenarios->InitialScenarioNum = index;
+                    if (s->ShowStartupScenarioManager(model, solver)) {
+                        loadedCurrentScenario() = true;
+                        index = 0;
+                    }
                 }
             }
         }

@@ -128,6 +128,14 @@ public:
     // Asks which scenario to load: 1 most recent, 2 base scenario, 3 scenario manager (which loads the one
     // the user picks). `remember` says whether the answer is to be kept.
     virtual int16_t AskStartupScenario(const std::string& fullPath, bool& remember) = 0;
+    // After the answer "Open Scenario Manager": shows that window in its start-up use, which ends with the scenario
+    // the user picks loaded; true when one was. Without the window the reader loads the stored scenario itself, so
+    // a model is never left without one.
+    virtual bool ShowStartupScenarioManager(const Model& model, ScenarioSolverServices* solver) {
+        (void)model;
+        (void)solver;
+        return false;
+    }
     virtual void WriteGeneralPreferences() = 0;
     // The common file dialog: the chosen full path, or "" when the user cancelled (errorText empty) or the
     // dialog failed (errorText its description).

@@ -950,6 +950,19 @@ public:
     void SetWindowCaption(const std::string&) override {}
 };
 
+// The scenario manager window of the start-up question, in which the user picks "Base Scenario/A".
+class PickingShell : public AskingShell {
+public:
+    int16_t shownOn = 0;
+    bool ShowStartupScenarioManager(const Model& m, ScenarioSolverServices* solver) override {
+        shownOn = m.Scenarios()->InitialScenarioNum;
+        std::string path = "Base Scenario/A";
+        m.Scenarios()->CurrentPathName(path);
+        m.Scenarios()->LoadNewScenario(m, solver, path, false);
+        return true;
+    }
+};
+
 // A read that fails releases the half-read objects of the model it was filling, not of the open model.
 TEST_F(ModelFileTest, AFailedReadReleasesTheModelItWasFilling) {
     ModelOfItsOwn own;
@@ -1006,10 +1019,23 @@ TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 1);
 
-    // The scenario manager window loads the scenario; this read loads none but remembers the stored one.
+    // Without a scenario manager window to show, the stored scenario is loaded: never a model without one.
     shell.answer = 3;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().InitialScenarioNum, 3);
+    EXPECT_EQ(manager().CurrentNumber(), 3);
+    EXPECT_EQ(manager().CurrentPathName(), "Base Scenario/B");
+
+    // The window, shown in its start-up use on the stored scenario, loads the one the user picks.
+    PickingShell picking;
+    picking.answer = 3;
+    {
+        Link<DIALOG::ModelFileShell>::Scoped pickingGuard(&picking);
+        ASSERT_EQ(readBack(text, step), 0);
+    }
+    EXPECT_EQ(picking.shownOn, 3);
+    EXPECT_EQ(manager().CurrentNumber(), 2);
+    EXPECT_EQ(manager().CurrentPathName(), "Base Scenario/A");
 
     shell.answer = 2;
     shell.remember = true;

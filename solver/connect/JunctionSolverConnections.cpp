@@ -30,23 +30,6 @@ bool validJct(const FlowRun& run, int16_t j) {
     return j > 0 && static_cast<size_t>(j) < run.losses.Jcts.size() && j <= run.net.NumJcts();
 }
 
-// The first pipe that carries flow away from the junction, with its flow (lbm/s): the valve's loss is taken
-// where the flow enters that pipe. 0 when none does.
-int32_t outflowPipe(const FlowRun& run, int16_t jct, double& flow) {
-    for (int16_t signedPipe : run.net.Jct(jct).Pipes) {
-        const int32_t p = std::abs(signedPipe);
-        if (p == 0 || static_cast<size_t>(p) >= run.flow.Pipes.size()) continue;
-        const double w = run.net.Pipe(p).OutputFlowPipe;
-        const bool starts = run.net.Pipe(p).UpstreamJctIndex == jct;
-        if ((starts && w > 0.0) || (!starts && w < 0.0)) {
-            flow = std::fabs(w);
-            return p;
-        }
-    }
-    flow = 0.0;
-    return 0;
-}
-
 // The valve's Cv sized from the solution (NetworkValveLosses::GetValveLossFactor), for the run handed.
 double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated);
 
@@ -114,48 +97,14 @@ double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated)
         return j.Valve->FullOpenLoss;
     // A Cv given, or read from the open-percentage table (loss type 6), is the run's.
     if (!control && (j.LossType == 0 || j.LossType == 6)) return j.LossValueRun * j.LossMultiplierValue;
-    // Sized from the solution: the loss the valve takes between the solved stagnation pressures of its pipes,
-    // whatever its loss model (a control valve in control takes what the network leaves it). The valve relation
-    // falls as Cv grows, so the Cv that loses as much at the solved flow is found by halving on its logarithm.
+    // Sized from the solution by the gas sizing relation at the solved static pressures on each side of the valve
+    // (a control valve in control takes what the network leaves it), with xT from the choked pressure ratio when
+    // the valve has none. Inverting the loss routine instead answers no closer than that routine's own iteration,
+    // which at a drop of a few parts in ten thousand of the pressure (a line valve of a long steam main) is the
+    // drop itself.
     estimated = true;
-    double flow = 0.0;
-    const int32_t out = outflowPipe(run, jctIndex, flow);
-    int32_t in = 0;
-    for (int16_t signedPipe : jct.Pipes)
-        if (const int32_t p = std::abs(signedPipe); p > 0 && p != out && static_cast<size_t>(p) < run.flow.Pipes.size()) in = p;
-    if (out == 0 || in == 0) return 0.0;
-    const SolverPipe& inlet = run.flow.Pipes[static_cast<size_t>(in)];
-    const SolverPipe& outlet = run.flow.Pipes[static_cast<size_t>(out)];
-    const size_t inEnd = run.net.Pipe(in).DownstreamJctIndex == jctIndex ? 2 : 1;
-    const size_t outEnd = run.net.Pipe(out).UpstreamJctIndex == jctIndex ? 1 : 2;
-    const double dP0 = inlet.OutputPressureStag[inEnd] - outlet.OutputPressureStag[outEnd];
-    const double lossFactor =
-        2.0 * inlet.OutputRhoStatic[inEnd] * inlet.Area * inlet.Area * dP0 / (flow * flow) / kMomentumToPsi;
-    if (!(lossFactor > 0.0)) return 0.0;
-    // A valve without its own xT chokes at the critical pressure ratio of the gas entering it:
-    // xT = (1 - (2/(k+1))^(k/(k-1))) / (k/1.4).
-    double xT = -1.0;
-    const double own = jct.Is(SetupJctType::Valve) ? j.XT : j.XtSolver;
-    if (!(own > 0.0)) {
-        const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
-        xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
-    }
-    double lo = std::log(1e-6), hi = std::log(1e7);
-    // A loss beyond what the relation reaches even through the smallest valve is taken past choking: the valve
-    // passes the flow at the choked pressure ratio Fγ·xT with the expansion factor 2/3 (lbm/h, psia, lbm/ft³).
-    if (SOLVMOD::ComputeValveLoss(run, jctIndex, flow, std::exp(lo), xT) < lossFactor) {
-        const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
-        const double x = k / 1.4 * (xT > 0.0 ? xT : own);
-        const double root = std::sqrt(x * inlet.OutputPressureStatic[inEnd] * inlet.OutputRhoStatic[inEnd]);
-        const double FP = j.Valve->FP > 0.0f ? j.Valve->FP : 1.0;
-        return root > 0.0 ? flow * 3600.0 / (63.3 * FP * 2.0 / 3.0 * root) : 0.0;
-    }
-    for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        if (SOLVMOD::ComputeValveLoss(run, jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
-        else hi = mid;
-    }
-    return std::exp(0.5 * (lo + hi));
+    int16_t computed = 0;
+    return SOLVMOD::GetValveCv(run, jctIndex, -1.0, computed);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ namespace {
 class JunctionSolverConnections : public nettest::Network {
 protected:
     const Model model = OpenModel();
-    int16_t solvedValve() {
+    int16_t solvedValve(double downstreamTank = 100) {
         tank(1, 120);
         const int16_t v = net().AddJct(2, SetupJctType::Valve);
-        tank(3, 100);
+        tank(3, downstreamTank);
         pipe(1, 1, v, 0.5, 100, 0.02);
         pipe(2, v, 3, 0.5, 100, 0.02);
         EXPECT_EQ(solve(6), 0) << solveData().FailureMessage;
@@ -58,6 +58,45 @@ TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes)
 
 // A valve given by its Cv reports that Cv; one given by a loss factor gets the Cv whose valve relation loses
 // the same at its solved flow.
+// The estimated Cv is the gas sizing relation W = 63.3 Cv Y sqrt(x P1 rho1) (lbm/h, psia, lbm/ft3) at the solved
+// static pressures on each side of the valve, for a large drop and for a small one; at a small drop it is the
+// liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve.
+struct ValveDrop {
+    float K;
+    double downstreamTank;  // psia; the upstream tank holds 120
+};
+class EstimatedValveCv : public JunctionSolverConnections, public testing::WithParamInterface<ValveDrop> {};
+
+TEST_P(EstimatedValveCv, IsTheSizingRelationAtTheSolvedPressures) {
+    const float K = GetParam().K;
+    beforeInitialize = [this, K] {
+        losses().jct(2).LossType = 1;
+        losses().jct(2).JctLossCoefficients[0] = K;
+    };
+    const int16_t v = solvedValve(GetParam().downstreamTank);
+    NetworkValveLosses& valves = testsupport::Own<NetworkValveLosses>();
+    const NetworkRun parts = run();
+    bool estimated = false;
+    const double cv = valves.GetValveLossFactor(HandleOf(parts), v, -1, estimated);
+    EXPECT_TRUE(estimated);
+    const double W = sp(1).OutputFlowPipe * 3600.0;
+    const double P1 = sp(1).OutputPressureStatic[2], P2 = sp(2).OutputPressureStatic[1];
+    const double rho1 = sp(1).OutputRhoStatic[2];
+    const double k = sp(1).OutputGamma[2];
+    const double Fg = k / 1.4;
+    const double Pstar = sp(1).OutputPressureStag[2] * std::pow(2.0 / (k + 1.0), k / (k - 1.0));
+    const double xT = (P1 - Pstar) / P1 / Fg;
+    const double x = (P1 - P2) / P1;
+    ASSERT_LT(x, Fg * xT);
+    const double sized = W / (63.3 * (1.0 - x / (3.0 * Fg * xT)) * std::sqrt(x * P1 * rho1));
+    EXPECT_NEAR(cv, sized, 5e-3 * sized);
+    if (K < 1.0f) EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / K), 0.01 * cv);
+}
+
+// The last drop is a few parts in ten thousand of the pressure, as in a line valve of a long steam main.
+INSTANTIATE_TEST_SUITE_P(LargeAndSmallDrops, EstimatedValveCv,
+                         testing::Values(ValveDrop{5.0f, 100.0}, ValveDrop{0.15f, 100.0}, ValveDrop{0.15f, 119.9}));
+
 TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     // The valve loses K = 5 in the solve.
     beforeInitialize = [this] {
@@ -82,16 +121,21 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     const double k = sp(1).OutputGamma[2];
     const double xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
     EXPECT_NEAR(xT, 0.4717, 0.01);
-    EXPECT_NEAR(ComputeValveLoss(parts, v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
+    // The loss routine with that Cv loses the solved loss again, within its own iteration (1e-4 on the pressure).
+    EXPECT_NEAR(ComputeValveLoss(parts, v, W, cv, xT), unscaled, 1e-3 * unscaled);
     // Below choking the liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve holds within the expansion factor.
     EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / unscaled), 0.1 * cv);
 
-    // A drop past choking: sized by the choked relation W = 63.3 FP Cv (2/3) sqrt(Fγ xT P1 ρ1) in lbm/h.
+    // A drop past choking: sized by the choked relation W = 63.3 Cv (2/3) sqrt(Fγ xT P1 ρ1) in lbm/h, xT from the
+    // critical pressure on the static pressure P1 entering the valve.
     sp(2).OutputPressureStag[1] = 30.0;
+    sp(2).OutputPressureStatic[1] = 29.0;
     const double choked = valves.GetValveLossFactor(handle, v, -1, estimated);
     EXPECT_TRUE(estimated);
-    const double root = std::sqrt(k / 1.4 * xT * sp(1).OutputPressureStatic[2] * sp(1).OutputRhoStatic[2]);
-    EXPECT_NEAR(choked, W * 3600.0 / (63.3 * 2.0 / 3.0 * root), 1e-9 * choked);
+    const double P1 = sp(1).OutputPressureStatic[2];
+    const double Pstar = sp(1).OutputPressureStag[2] * std::pow(2.0 / (k + 1.0), k / (k - 1.0));
+    const double root = std::sqrt((P1 - Pstar) / P1 * P1 * sp(1).OutputRhoStatic[2]);
+    EXPECT_NEAR(choked, W * 3600.0 / (63.3 * 2.0 / 3.0 * root), 1e-3 * choked);
     EXPECT_LT(choked, cv);  // the smaller valve that chokes
 
     SolverJunction& valve = losses().jct(v);

@@ -5,6 +5,10 @@
 
 #include "platform/Link.h"
 #include "solver/results/OutputPrintFormat.h"
+#include "files/FilesState.h"
+#include "files/Model.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +124,40 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
         EXPECT_EQ(text.GeneralTables.count("Cost Report"), c.tab ? 1u : 0u);
         EXPECT_EQ(lists.GeneralTabs.size(), c.tab ? 1u : 0u);
     }
+}
+
+// A step's time in the clock formats shows its seconds with only the decimals they need, as the time labels of
+// the extended-time tables read ("2 (10)", not "2 (10.0000000000)"); in a time unit it is the unit's number.
+TEST(SolvedOutputText, StepTimesShowOnlyTheDecimalsTheyNeed) {
+    const Model model = OpenModel();
+    const TransientControlRecord keptTransient = model.Files().TransientControl;
+    const OutputControlRecord keptOutput = model.Files().OutputControl;
+    struct Case {
+        const char* format;
+        float step, stop;
+        int32_t stepNumber;
+        bool units;
+        const char* expected;
+    } cases[] = {
+        {"1", 1.0f, 10.0f, 10, false, "10"},
+        {"1", 1.0f, 10.0f, 0, false, "0"},
+        {"1", 0.5f, 10.0f, 3, false, "1.5"},
+        {"1", 2.5f, 100.0f, 2, false, "0:05"},
+        {"1", 2.5f, 100.0f, 25, false, "1:02.5"},
+        {"2", 1.0f, 10.0f, 7, false, "00:00:07"},
+        {"minutes", 30.0f, 600.0f, 3, true, "1.5 minutes"},
+    };
+    for (const Case& c : cases) {
+        TransientControlRecord& t = model.Files().TransientControl;
+        t.StartTimeSeconds = 0.0f;
+        t.TimeStepSeconds = c.step;
+        t.StopTimeSeconds = c.stop;
+        t.TimeDisplayMask = "###########0.#";
+        model.Files().OutputControl.TimeFormat = c.format;
+        EXPECT_EQ(OutputStepTimeText(model, c.stepNumber, c.units), c.expected) << c.format << " step " << c.stepNumber;
+    }
+    model.Files().TransientControl = keptTransient;
+    model.Files().OutputControl = keptOutput;
 }
 
 }  // namespace solvedoutputtext_test

@@ -57,6 +57,8 @@ public:
     // The list index of the Output band's view combo (tool 417): 0 all sections, 1 pipes and junctions, 2 pipes,
     // 3 junctions, 4 general.
     virtual int16_t OutputViewChoice() const { return 0; }
+    // Chooses the view that shows the General, Pipes and Junctions sections (choice 0).
+    virtual void ShowAllOutputSections() {}
     virtual bool MainWindowMinimised() const { return false; }
     // The main window's inner size (twips), by which the Output window is first placed; 0 when unknown.
     virtual int MainInnerWidth() const { return 0; }

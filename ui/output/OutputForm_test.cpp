@@ -6,7 +6,6 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
-#include "foundation/NumberFormat.h"
 #include "model/junctions/JctType.h"
 #include "solver/results/GeneralOutputSections.h"
 #include "units/UnitsTestFixture.h"
@@ -87,7 +86,8 @@ TEST_F(OutputFormTest, CurrentTimeTextInClockForm) {
     model.Files().TransientControl.StartTimeSeconds = 0.0f;
     model.Files().TransientControl.StopTimeSeconds = 7200.0f;
     model.Files().OutputControl.TimeFormat = "1";
-    EXPECT_EQ(form.CurrentTimeText(61, true), COMMON::FormatTimeValue(3660.0, false, false, 10, 7200.0));
+    // Up to ten decimals of a second, the needless zeros dropped; the stop time's hours give the hour field.
+    EXPECT_EQ(form.CurrentTimeText(61, true), "1:01:00");
 }
 
 TEST_F(OutputFormTest, PipeNumbersAreListedInNumberOrderWithTheirIndexes) {

@@ -60,6 +60,16 @@ void SolvedOutputBuild::ShowGeneralLists(const GeneralOutputLists& lists) {
     form_.ShowGeneralLists(lists);
 }
 
+void SolvedOutputBuild::FinishWarnings() {
+    SolvedOutputTextBuild::FinishWarnings();
+    // From a warning on, both lists turn red and the Warnings tab comes to the front; a view that hides the General
+    // section gives way to the one that shows all three, so the warnings are seen.
+    constexpr int16_t kAllSections = 5;
+    OutputWindowShell* shell = Link<OutputWindowShell>::get();
+    const int16_t view = shell != nullptr ? shell->OutputViewChoice() : int16_t{0};
+    if (form_.ColourWarnings(view == 0 ? kAllSections : view) && shell != nullptr) shell->ShowAllOutputSections();
+}
+
 void SolvedOutputBuild::ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values) {
     BuildJunctionDeltasTable(form_, deltas, values);
 }

@@ -47,6 +47,7 @@ public:
 protected:
     void ClearShownOutput() override;
     void ShowGeneralLists(const GeneralOutputLists& lists) override;
+    void FinishWarnings() override;
     void ShowJunctionDeltas(const JctDeltaList& deltas, const JunctionDeltaValues& values) override;
     void ShowCostReport(GeneralOutputLists& lists, int16_t costLevel, const std::vector<int32_t>& pipeOrder,
                         const std::vector<int32_t>& jctOrder) override;

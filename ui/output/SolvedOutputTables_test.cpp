@@ -427,6 +427,10 @@ TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
                                  "Outlet Velocity Average is above the maximum design alert of 0.001 feet/sec at Pipe 2\n";
     EXPECT_NE(warnings.find(expected), std::string::npos) << warnings;
     EXPECT_EQ(form.WarningLevel(), 3);
+    // A warning turns both lists red and brings the Warnings tab to the front.
+    EXPECT_EQ(form.LST_GeneralWarnings.foreColor(), platform::ui::vbRed);
+    EXPECT_EQ(form.LST_GeneralOutput.foreColor(), platform::ui::vbRed);
+    EXPECT_EQ(form.TBS_OutputGeneral.selectedItem(), 2);
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     EXPECT_EQ(pipes.colData(0), 1);
     EXPECT_EQ(pipes.cellBackColor(2, 2), 0x00FFFF);  // pipe 2's flow cell

@@ -181,6 +181,9 @@ SolutionControlForm::SolutionControlForm(Model model) : Form("SolutionControlFor
                                                       &CMB_IsothermalTemperatureUnits, &CHK_AllowIsothermalPipeOverride,
                                                       &CHK_UseLumpedMethodFirst, &LBL_SolutionExplanation})
         c->setContainer(&FRM_TabFolder[0]);
+    // The method's explanation wraps at a readable width: at the width of a single line the window grew wider than
+    // the smallest screen, its OK and Cancel beyond the screen's edge.
+    LBL_SolutionExplanation.setWordWrap(true);
     FRM_Control.setCaption("Increment Size");
     OPT_IncrementType[0].setCaption("&Percentage");
     OPT_IncrementType[1].setCaption("A&bsolute");
@@ -271,6 +274,8 @@ SolutionControlForm::SolutionControlForm(Model model) : Form("SolutionControlFor
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     BTN_SameAsParent.setCaption("Same As Paren&t    ");
+    // The arrow picture stands on the button it opens, not as a box of its own beside the tabs.
+    PIC_ButtonImage.setContainer(&BTN_SameAsParent);
     BTN_UserDefault[0].setCaption("&User Default");
     BTN_SetAsDefault.setCaption("&Set as Default");
     // Band order differs from the ids: the groups carry ids 1 to 6 in their own order, All Data 7.

@@ -1,5 +1,7 @@
 #include "ui/run/SolutionControlForm.h"
 
+#include "platform/canvas/ScreenTextMetrics.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/SolverTolerances.h"
@@ -596,3 +598,22 @@ TEST_F(SolutionControlFormTest, ShowsAndStoresTheRecordOfTheModelHanded) {
 }
 
 }  // namespace
+
+// In the face the screen shows it in, the window fits the smallest screen a dialog must fit, whichever method's
+// explanation it shows: its OK and Cancel stand inside it.
+TEST_F(SolutionControlFormTest, FitsTheSmallestScreenWithEveryMethodsExplanation) {
+    platform::ui::screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
+    for (int method = 2; method <= 7; ++method) {
+        model.Files().SolutionControl.Method = static_cast<int16_t>(method);
+        script.onModal<SolutionControlForm>([method](SolutionControlForm& f) {
+            EXPECT_LE(f.width(), 1280 * 15) << "method " << method << ": " << f.width() / 15 << " pixels";
+            EXPECT_LE(f.BTN_OK.left() + f.BTN_OK.width(), f.scaleWidth()) << "method " << method;
+            for (const std::string& problem : platform::ui::layoutProblems(f)) ADD_FAILURE() << problem;
+            EXPECT_EQ(f.PIC_ButtonImage.container(), &f.BTN_SameAsParent) << "method " << method;
+            f.BTN_Cancel.user().click();
+        });
+        SolutionControlForm form(OpenModel());
+        form.ShowFromMenu();
+    }
+    platform::ui::screen().setTextMetrics(std::make_shared<platform::ui::FixedTextMetrics>());
+}

@@ -28,6 +28,7 @@
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/CostApplicationLink.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/common/MessageWindows.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"
@@ -191,6 +192,12 @@ void OutputWindowMain::UpdatePrimaryWindowTools() { PRIMARY::UpdatePrimaryWindow
 bool OutputWindowMain::IsToolEnabled(int32_t toolId) const { return PRIMARY::IsToolEnabled(toolId) != 0; }
 void OutputWindowMain::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 int16_t OutputWindowMain::OutputViewChoice() const { return comboIndex(MainTools::kOutputShowCombo); }
+
+void OutputWindowMain::ShowAllOutputSections() {
+    PRIMARY::SetToolListIndex(MainTools::kOutputShowCombo, 0);
+    for (int32_t tool = MainTools::kShowDataFirst; tool <= MainTools::kShowDataFirst + 4; ++tool)
+        PRIMARY::SetToolCheck(tool, tool == MainTools::kShowDataFirst ? -1 : 0);
+}
 bool OutputWindowMain::MainWindowMinimised() const { return mainMinimised(); }
 
 platform::ui::CommandBar* OutputWindowMain::MainCommandBar() {
@@ -272,6 +279,16 @@ int16_t ModelFileShell::AskStartupScenario(const std::string& fullPath, bool& re
     return MessageWindows::AskStartupScenario(fullPath, remember);
 }
 
+bool ModelFileShell::ShowStartupScenarioManager(const Model& model, ScenarioSolverServices* solver) {
+    // In its start-up use the window always ends with a scenario loaded: its close box loads the selected one.
+    ScenarioMgrForm manager(model, solver);
+    manager.FormUsage = 1;
+    manager.Load();
+    manager.Show(platform::ui::vbModal);
+    if (manager.isLoaded()) manager.Unload();
+    return true;
+}
+
 void ModelFileShell::WriteGeneralPreferences() { IOFILES::WriteGeneralPreferences(); }
 
 std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) {
@@ -283,7 +300,10 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
     // not carry over to a model's name (File > Save As after Save Output As was titled "Save Output As").
     dialog.DialogTitle = forSaving ? "Save As" : "Open";
     dialog.FileName = fileName;
-    dialog.Filter = "Model Files (*.svx)|*.svx|All Files (*.*)|*.*";
+    // Open lists the superfiles and the sibling's models beside this program's; Save As writes only its own.
+    dialog.Filter = forSaving ? "Corvane Stravo (*.svx)|*.svx"
+                              : "Corvane Stravo (*.svx)|*.svx|Stravo Superfile (*.zpk)|*.zpk|Corvane Brisel (*.bln)|*.bln|"
+                                "All (*.*)|*.*";
     dialog.FilterIndex = 1;
     dialog.DefaultExt = "svx";
     dialog.CancelError = true;

@@ -86,6 +86,7 @@ public:
     bool IsToolEnabled(int32_t toolId) const override;
     void ShowHelpTopic(int32_t contextId) override;
     int16_t OutputViewChoice() const override;
+    void ShowAllOutputSections() override;
     bool MainWindowMinimised() const override;
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;
@@ -135,6 +136,7 @@ public:
     void SetStatusText(const std::string& text) override;
     void ClearAllModelObjects(const Model& model) override;
     int16_t AskStartupScenario(const std::string& fullPath, bool& remember) override;
+    bool ShowStartupScenarioManager(const Model& model, ScenarioSolverServices* solver) override;
     void WriteGeneralPreferences() override;
     std::string ChooseFile(bool forSaving, const std::string& fileName, std::string& errorText) override;
     void ResetModel(const Model& model) override;

@@ -260,6 +260,10 @@ TEST_F(ProjectLifeCycle, TheModelFilesDialogIsTitledForItsCommandWhateverCameBef
         std::string error;
         EXPECT_EQ(shell.ChooseFile(saving, "*.svx", error), "");
         EXPECT_EQ(main.CMDialog.DialogTitle, saving ? "Save As" : "Open");
+        // Open offers the superfiles and the sibling's models it reads; Save As writes this program's models only.
+        EXPECT_EQ(main.CMDialog.Filter,
+                  saving ? "Corvane Stravo (*.svx)|*.svx"
+                         : "Corvane Stravo (*.svx)|*.svx|Stravo Superfile (*.zpk)|*.zpk|Corvane Brisel (*.bln)|*.bln|All (*.*)|*.*");
         EXPECT_EQ(error, "");
     }
 }

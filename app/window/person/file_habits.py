@@ -275,13 +275,13 @@ class FileHabits(Views):
         head = self.listed_lines(dialog, "an-empty-folder")
         self.go_to_folder(models)
         model_files = self.listed_lines(dialog, "model-files", head + 2) - head
-        self.check(model_files == 2, f"Model Files (*.svx) lists UPPER.SVX and lower.svx ({model_files} files listed)")
+        self.check(model_files == 2, f"Corvane Stravo (*.svx) lists UPPER.SVX and lower.svx ({model_files} files listed)")
         x, y, width, height = dialog.geometry()
         click(x + width - 90, y + height - 58)  # the list of filters, at the bottom right above the buttons
         settle(0.8)
-        keys("Down", "Return")
+        keys("Down", "Down", "Down", "Return")  # the last filter, after the superfiles' and the sibling's
         every_file = self.listed_lines(dialog, "all-files", head + 4) - head
-        self.check(every_file == 4, f"All Files (*.*) lists the four files, one without a dot ({every_file} listed)")
+        self.check(every_file == 4, f"All (*.*) lists the four files, one without a dot ({every_file} listed)")
         keys("Escape")
         self.program.wait_active(TITLE, doing="after the open dialog")
         self.close()
