@@ -637,6 +637,11 @@ ControlPeer::ControlPeer(FormWindow& window, ui::Control& control) : window_(win
         // What a container holds is shown, placed and enabled with it (a tab dialog: with its current tab).
         static const std::set<std::string, std::less<>> reachInside{"Visible", "Enabled", "Left", "Top", "Tab"};
         if (control_ && reachInside.count(change.property)) window_.syncInside(*control_);
+        // Only tables cover their neighbours (the stacked tables behind one tab strip).
+        static const std::set<std::string, std::less<>> covering{"Visible", "Left", "Top", "Width", "Height"};
+        if (control_ && covering.count(change.property) &&
+            (dynamic_cast<const ui::Grid*>(control_) || dynamic_cast<const ui::ListBox*>(control_)))
+            window_.syncCovered();
     }, true);
 }
 
