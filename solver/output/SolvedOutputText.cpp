@@ -60,8 +60,8 @@ namespace {
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 // Results below this are markers ("N/A", "No Solution" and the like), not values.
 constexpr double kUnsetValue = -0.15e30;
-// The decimals of a clock time in the output.
-constexpr int16_t kClockDecimals = 10;
+// A clock time in the output shows up to ten decimals of a second; negative, the needless zeros are dropped.
+constexpr int16_t kClockDecimals = -10;
 
 template <typename Number>
 std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {

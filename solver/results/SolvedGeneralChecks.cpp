@@ -512,8 +512,9 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions(const NetworkRun& 
 }
 
 std::string SavedStepTimeText(const Model& model, const CTransientOutput& file, int32_t step) {
-    // The clock forms show decimals of a second down to this many places when the time step has them.
-    constexpr int16_t kClockDecimals = 10;
+    // The clock forms show up to ten decimals of a second, as the Output window does: negative, the needless zeros
+    // are dropped.
+    constexpr int16_t kClockDecimals = -10;
     const double seconds = static_cast<double>(file.StartTime()) + static_cast<double>(step) * file.DeltaTime();
     const FilesModelModuleState& files = model.Files();
     const std::string& format = files.OutputControl.TimeFormat;
