@@ -1330,14 +1330,13 @@ void GraphDataForm::FillSystemCurveJunctionList(const Model& model) {
         CMB_DataPointsSystem.setListIndex(0);
     }
     if (CMB_XUnits[1].listCount() == 0) {
+        // The filler chooses the preferred unit.
         Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_XUnits[1]);
-        if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
         LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
     }
     ShowSystemRangeUnits();
     if (CMB_YUnits[1].listCount() == 0) {
         Units::FillPressureUnitsList(model_.ModelUnits(), CMB_YUnits[1]);
-        if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
         LBL_YUnits[1].setCaption("Pressure Loss Units:");
     }
     if (!OPT_SearchLogicSystem[0].value() && !OPT_SearchLogicSystem[1].value()) OPT_SearchLogicSystem[0].setValue(true);

@@ -32,6 +32,7 @@
 #include "ui/graphs/CompressorCurve.h"
 #include "ui/graphs/SystemCurve.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "units/controls/UnitLists.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
@@ -863,6 +864,19 @@ public:
     const bool* running = nullptr;
     bool sawRunning = false;
 };
+
+// The tab's unit lists open on the units the lists themselves choose (the preferred ones), as the compressor tab's
+// do, not on the first unit of each list.
+TEST_F(SystemCurveTab, UnitListsOpenOnThePreferredUnits) {
+    GraphDataForm form(GraphDataTest::model, graph);
+    form.Show();
+    platform::ui::ComboBox flow{nullptr, "CMB_Flow"}, pressure{nullptr, "CMB_Pressure"};
+    Units::FillMassFlowUnitsList(GraphDataTest::model.ModelUnits(), flow);
+    Units::FillPressureUnitsList(GraphDataTest::model.ModelUnits(), pressure);
+    ASSERT_GT(flow.listIndex(), 0) << "the fixture's preferred flow unit is not the list's first";
+    EXPECT_EQ(form.CMB_XUnits[1].text(), flow.text());
+    EXPECT_EQ(form.CMB_YUnits[1].text(), pressure.text());
+}
 
 TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
     struct Case {
