@@ -218,4 +218,33 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
     EXPECT_NEAR(model.PipeList().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
 }
 
+// The machine feeding a fixed outflow: solved with its curve, the tank's pressure reaches the outflow through it; held
+// at a fixed flow for the curve, nothing downstream has a reference pressure, and the run stops at its check. The
+// generation ends there as an error, with no points and the machine as it was, not with a system curve of zeros.
+TEST_F(CompressorCurveRealModel, ARunStoppedForWantOfAReferencePressureEndsTheCurveAsAnError) {
+    clearModel();
+    airTank(1, static_cast<float>(kTankPsia));
+    curveCompressor(2, kA, kB);
+    assignedOutflow(3, 0.3f, "lbm/sec");
+    for (auto [number, from, to] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 3}}) {
+        CPipe& p = frictionPipe(static_cast<int16_t>(number), static_cast<int16_t>(from), static_cast<int16_t>(to), kD,
+                                kL, static_cast<float>(kF));
+        p.SetHeatTransferModel(1);
+        p.SetAmbientTemperatureUnits("deg. F");
+        p.SetAmbientTemperature(70.0f);
+    }
+    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
+    solveAndArchive();
+    const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
+    ASSERT_NEAR(flowBefore, 0.3, 1e-4);
+    noteMachine();
+
+    GRAPHICS::SolverSystemCurveModel curveModel;
+    CancelAt never(0);
+    const GRAPHICS::CompressorCurvePoints curve = GRAPHICS::GenerateCompressorCurvePoints(request(), curveModel, never);
+    EXPECT_TRUE(curve.Error);
+    EXPECT_TRUE(curve.System.X.empty());
+    expectMachineAsBefore(flowBefore);
+}
+
 }  // namespace compressorcurvereal

@@ -430,7 +430,7 @@ public:
         }
         list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
             if (window_.applying()) return;
-            const int index = e.GetSelection();
+            const int index = clickedEntry(e.GetSelection());
             act<ui::ListControl>([index](ui::ListControl& l) { ui::NativeInput::chosen(l, index); });
             sync();
         });
@@ -478,6 +478,25 @@ public:
     }
 
 private:
+    // A list where each click toggles one entry: the toolkit, clicked on an entry that is already selected, selects
+    // that entry alone, and then names the first entry whose state changed. The entry the person toggled is the one
+    // whose state alone differs from the list's, or else the one under the pointer.
+    int clickedEntry(int reported) const {
+        auto* list = static_cast<ui::ListBox*>(control_);
+        if (!list || list->multiSelect() != ui::vbMultiSelectSimple || dynamic_cast<wxCheckListBox*>(list_)) return reported;
+        const int count = std::min(static_cast<int>(list_->GetCount()), list->listCount());
+        int changed = -1;
+        int changes = 0;
+        for (int i = 0; i < count; ++i)
+            if (list_->IsSelected(i) != list->selected(i)) {
+                changed = i;
+                ++changes;
+            }
+        if (changes == 1) return changed;
+        const int pointed = list_->HitTest(list_->ScreenToClient(wxGetMousePosition()));
+        return pointed >= 0 && pointed < count ? pointed : reported;
+    }
+
     wxListBox* list_;
     bool entriesAdded_ = false;
     int shownTopIndex_ = 0;
@@ -647,6 +666,11 @@ ControlPeer::ControlPeer(FormWindow& window, ui::Control& control) : window_(win
         // What a container holds is shown, placed and enabled with it (a tab dialog: with its current tab).
         static const std::set<std::string, std::less<>> reachInside{"Visible", "Enabled", "Left", "Top", "Tab"};
         if (control_ && reachInside.count(change.property)) window_.syncInside(*control_);
+        // Only tables cover their neighbours (the stacked tables behind one tab strip).
+        static const std::set<std::string, std::less<>> covering{"Visible", "Left", "Top", "Width", "Height"};
+        if (control_ && covering.count(change.property) &&
+            (dynamic_cast<const ui::Grid*>(control_) || dynamic_cast<const ui::ListBox*>(control_)))
+            window_.syncCovered();
     }, true);
 }
 

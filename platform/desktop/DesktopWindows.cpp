@@ -221,8 +221,7 @@ void FormWindow::syncAll() {
 }
 
 void FormWindow::syncZOrder() {
-    // A control brought to the front may now cover others whole, or uncover them: their widgets show what the
-    // headless order leaves visible.
+    // A control brought to the front may now cover others whole, or uncover them.
     bool moved = false;
     for (auto& peer : peers_) {
         const ui::Control* c = peer->control();
@@ -233,7 +232,10 @@ void FormWindow::syncZOrder() {
         else applied->second = c->zOrder();
         moved = true;
     }
-    if (!moved) return;
+    if (moved) syncCovered();
+}
+
+void FormWindow::syncCovered() {
     for (auto& peer : peers_) {
         const ui::Control* c = peer->control();
         wxWindow* widget = peer->widget();

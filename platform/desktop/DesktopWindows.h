@@ -58,6 +58,9 @@ public:
     void syncFocus();
     // The peers of the controls a container holds, at any depth, follow it.
     void syncInside(const ui::Control& container);
+    // A table shown, hidden or moved may now cover its neighbours whole, or uncover them: their widgets show what
+    // the headless order leaves visible.
+    void syncCovered();
     // The form's size follows the window's when the person (or the frame) resized it.
     void windowResized();
     // The form's place follows the main window's when the person moved it.

@@ -931,5 +931,44 @@ TEST(GridOnScreen, AColumnNarrowerThanTheToolkitsLeastWidthKeepsItsWidth) {
     EXPECT_EQ(view->GetRowSize(2), 10);
 }
 
+// Two tables in one place, as the stacked tables behind an Output window section's tabs: the one brought forward is
+// the one on screen, also after it was hidden and shown again (the table sorted in place).
+class StackedTables : public ui::Form {
+public:
+    StackedTables() : Form("StackedTables", "Stacked") {
+        Move(0, 0, 6000, 4000);
+        for (ui::Grid* grid : {&GRD_Back, &GRD_Front}) {
+            grid->Move(300, 300, 4500, 2400);
+            grid->setRows(4);
+            grid->setCols(2);
+        }
+    }
+    ~StackedTables() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Back{this, "GRD_Back"};
+    ui::Grid GRD_Front{this, "GRD_Front"};
+};
+
+TEST(GridOnScreen, TheTableInFrontStaysTheOneShownAfterItIsHiddenAndShownAgain) {
+    StackedTables form;
+    form.GRD_Front.ZOrder(0);
+    form.Show();
+    testing::settleScreen();
+    auto* back = widgetOf<wxGrid>(form, form.GRD_Back);
+    auto* front = widgetOf<wxGrid>(form, form.GRD_Front);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->IsShown());
+    EXPECT_FALSE(back->IsShown());
+    form.GRD_Front.setVisible(false);
+    testing::settleScreen();
+    EXPECT_TRUE(back->IsShown()) << "nothing covers the table behind";
+    form.GRD_Front.setVisible(true);
+    testing::settleScreen();
+    EXPECT_TRUE(front->IsShown());
+    EXPECT_FALSE(back->IsShown()) << "the table behind stands over the one in front";
+}
+
 }  // namespace
 }  // namespace platform::desktop

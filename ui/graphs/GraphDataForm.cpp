@@ -17,6 +17,7 @@
 
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "files/OutputParameters.h"
 #include "files/settings/OptionSections.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/TextBasics.h"
@@ -860,9 +861,15 @@ void GraphDataForm::FillSelectedSolutionParameterList(const Model& model) {
     const bool all = OPT_FilterParamsSelectedSolutions[1].value();
     const bool junctions = selectedJunctions();
     const OutputParamCatalogue& catalogue = catalogueOf(model, junctions);
+    // The Output window's columns are those its order list names; the parameters' display orders are working
+    // values that only the Output Control dialog's OK sets.
+    const OutputControlRecord& control = model.Files().OutputControl;
+    const std::vector<int16_t> shown =
+        OUTPUT::ShownTableIds(junctions ? control.JctTableParams : control.PipeTableParams, catalogue);
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         const COutputParam* p = catalogue.param(id);
-        if (!p || p->DisplayOrder < 0 || (!all && p->DisplayOrder == 0) || unplottable(junctions, id)) continue;
+        if (!p || p->DisplayOrder < 0 || unplottable(junctions, id)) continue;
+        if (!all && std::find(shown.begin(), shown.end(), id) == shown.end()) continue;
         LST_ParametersSelectedSolutions.AddItem(p->OutputCtrlName);
         LST_ParametersSelectedSolutions.setItemData(LST_ParametersSelectedSolutions.newIndex(), id);
     }
@@ -1330,14 +1337,13 @@ void GraphDataForm::FillSystemCurveJunctionList(const Model& model) {
         CMB_DataPointsSystem.setListIndex(0);
     }
     if (CMB_XUnits[1].listCount() == 0) {
+        // The filler chooses the preferred unit.
         Units::FillMassFlowUnitsList(model_.ModelUnits(), CMB_XUnits[1]);
-        if (CMB_XUnits[1].listCount() > 0) CMB_XUnits[1].setListIndex(0);
         LBL_XUnits[1].setCaption("Mass Flow Rate Units:");
     }
     ShowSystemRangeUnits();
     if (CMB_YUnits[1].listCount() == 0) {
         Units::FillPressureUnitsList(model_.ModelUnits(), CMB_YUnits[1]);
-        if (CMB_YUnits[1].listCount() > 0) CMB_YUnits[1].setListIndex(0);
         LBL_YUnits[1].setCaption("Pressure Loss Units:");
     }
     if (!OPT_SearchLogicSystem[0].value() && !OPT_SearchLogicSystem[1].value()) OPT_SearchLogicSystem[0].setValue(true);

@@ -4,6 +4,7 @@
 
 #include "foundation/Version.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "files/OutputControl.h"
 #include "files/settings/OptionSections.h"
 #include "files/OutputParamCatalogue.h"
+#include "files/OutputParameters.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
 #include "ui/graphs/GraphsState.h"
@@ -32,6 +34,7 @@
 #include "ui/graphs/CompressorCurve.h"
 #include "ui/graphs/SystemCurve.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "units/controls/UnitLists.h"
 #include "ui/graphs/cGraphTransient.h"
 #include "units/Units.h"
 #include "units/UnitPreferences.h"
@@ -589,10 +592,14 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
     for (int16_t id = 1; id <= model.Files().PipeOutputParams.size(); ++id)
         offered += model.Files().PipeOutputParams.param(id)->DisplayOrder >= 0 && id != 56 && id != 57 && id != 114;
     EXPECT_EQ(list.listCount(), offered);
-    // Only the Output window's columns under the first filter.
+    // Only the Output window's columns under the first filter: with no order list of its own, the default ones.
     form.OPT_FilterParamsSelectedSolutions[0].user().click();
+    const std::vector<int16_t> columns =
+        OUTPUT::ShownTableIds(model.Files().OutputControl.PipeTableParams, model.Files().PipeOutputParams);
+    ASSERT_GT(list.listCount(), 0);
     for (int i = 0; i < list.listCount(); ++i)
-        EXPECT_GT(model.Files().PipeOutputParams.param(static_cast<int16_t>(list.itemData(i)))->DisplayOrder, 0);
+        EXPECT_NE(std::find(columns.begin(), columns.end(), static_cast<int16_t>(list.itemData(i))), columns.end())
+            << list.list(i);
     // Mass flow and a pressure share no axis: the later choice stays.
     form.OPT_FilterParamsSelectedSolutions[1].user().click();
     int pressureRow = -1;
@@ -612,6 +619,22 @@ TEST_F(SolutionsWindow, FiltersAndUnitFamiliesOfTheParameterList) {
     EXPECT_EQ(form.LST_ComponentsSelectedSolutions.listCount(), 4);
     for (int i = 0; i < list.listCount(); ++i)
         EXPECT_EQ(list.list(i), model.Files().JctOutputParams.param(static_cast<int16_t>(list.itemData(i)))->OutputCtrlName);
+}
+
+// The first filter offers the columns the output control chooses for the Output window's table, whatever the
+// working display orders say (a model opened from its file has them all 0 until the Output Control dialog applies).
+TEST_F(SolutionsWindow, TheOutputControlFilterOffersTheTablesChosenColumns) {
+    for (int16_t id = 1; id <= model.Files().PipeOutputParams.size(); ++id)
+        if (COutputParam* p = model.Files().PipeOutputParams.param(id); p && p->DisplayOrder > 0) p->DisplayOrder = 0;
+    model.Files().OutputControl.PipeTableParams.assign({114, kMassFlowId, 5});
+    GraphDataForm form(model, graph);
+    openOnSolutions(form);
+    form.OPT_FilterParamsSelectedSolutions[1].user().click();
+    form.OPT_FilterParamsSelectedSolutions[0].user().click();
+    const auto& list = form.LST_ParametersSelectedSolutions;
+    ASSERT_EQ(list.listCount(), 2) << "the pipe name is never offered";
+    EXPECT_EQ(list.itemData(0), kMassFlowId);
+    EXPECT_EQ(list.itemData(1), 5);
 }
 
 TEST_F(SolutionsWindow, UndefinedValuesAreLeftOutOrRefused) {
@@ -863,6 +886,19 @@ public:
     const bool* running = nullptr;
     bool sawRunning = false;
 };
+
+// The tab's unit lists open on the units the lists themselves choose (the preferred ones), as the compressor tab's
+// do, not on the first unit of each list.
+TEST_F(SystemCurveTab, UnitListsOpenOnThePreferredUnits) {
+    GraphDataForm form(GraphDataTest::model, graph);
+    form.Show();
+    platform::ui::ComboBox flow{nullptr, "CMB_Flow"}, pressure{nullptr, "CMB_Pressure"};
+    Units::FillMassFlowUnitsList(GraphDataTest::model.ModelUnits(), flow);
+    Units::FillPressureUnitsList(GraphDataTest::model.ModelUnits(), pressure);
+    ASSERT_GT(flow.listIndex(), 0) << "the fixture's preferred flow unit is not the list's first";
+    EXPECT_EQ(form.CMB_XUnits[1].text(), flow.text());
+    EXPECT_EQ(form.CMB_YUnits[1].text(), pressure.text());
+}
 
 TEST_F(SystemCurveTab, InputIsCheckedBeforeAnySolve) {
     struct Case {

@@ -183,7 +183,9 @@ bool SolverSystemCurveModel::SolveSilently() {
     int16_t error = 0;
     std::string text;
     SOLVMOD::RunSolver(DocumentRun(), static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
-    return error == 0;
+    // A check that stops the run (a missing reference pressure, relief valves in one path) shows its own message
+    // and sets no error: the point has no solution all the same.
+    return error == 0 && !DocumentRun().driver().EndedQuietly;
 }
 
 void SolverSystemCurveModel::SortObjectIndicesByNumber() {

@@ -28,7 +28,9 @@ namespace {
 
 void fillUnitsCombo(const Model& model, const OutputParamCatalogue& table, platform::ui::ComboBox& combo,
                     int16_t id, const std::string& units) {
+    // Emptying the list alone would leave the previous parameter's unit in the edit part of the box.
     combo.Clear();
+    combo.setText("");
     const COutputParam* p = table.param(id);
     if (p == nullptr || p->UnitType < 0 || p->UnitType >= Units::NumberOfUnitFamilies) return;
     Units::FillUnitsList(model.ModelUnits(), combo, p->UnitType);

@@ -127,6 +127,7 @@ TEST_F(OutputColumns, UnitsComboListsTheFamilyAndSelectsTheGivenUnit) {
     EXPECT_EQ(combo.text(), "psia");
     OUTPUT::FillJunctionTransientUnitsCombo(OpenModel(), combo, 40, "psia");  // the name: no units
     EXPECT_EQ(combo.listCount(), 0);
+    EXPECT_EQ(combo.text(), "") << "a parameter without units shows no unit, not the last one's";
     OUTPUT::FillPipeUnitsCombo(OpenModel(), combo, 16, "psia");  // undefined entry
     EXPECT_EQ(combo.listCount(), 0);
     OUTPUT::FillPipeUnitsCombo(OpenModel(), combo, 500, "psia");

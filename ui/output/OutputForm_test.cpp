@@ -86,8 +86,19 @@ TEST_F(OutputFormTest, CurrentTimeTextInClockForm) {
     model.Files().TransientControl.StartTimeSeconds = 0.0f;
     model.Files().TransientControl.StopTimeSeconds = 7200.0f;
     model.Files().OutputControl.TimeFormat = "1";
-    // Up to ten decimals of a second, the needless zeros dropped; the stop time's hours give the hour field.
-    EXPECT_EQ(form.CurrentTimeText(61, true), "1:01:00");
+    // Up to ten decimals of a second, the needless zeros dropped.
+    struct Case {
+        float step, stop;
+        int32_t shown;
+        const char* text;
+    };
+    const Case cases[] = {{60.0f, 7200.0f, 61, "1:01:00"}, {1.0f, 10.0f, 2, "2"}, {1.0f, 10.0f, 0, "0"},
+                          {0.5f, 10.0f, 3, "1.5"}, {0.25f, 90.0f, 5, "0:01.25"}};
+    for (const Case& c : cases) {
+        model.Files().TransientControl.TimeStepSeconds = c.step;
+        model.Files().TransientControl.StopTimeSeconds = c.stop;
+        EXPECT_EQ(form.CurrentTimeText(c.shown, true), c.text) << "step " << c.step << " s, shown " << c.shown;
+    }
 }
 
 TEST_F(OutputFormTest, PipeNumbersAreListedInNumberOrderWithTheirIndexes) {

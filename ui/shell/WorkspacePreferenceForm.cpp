@@ -21,6 +21,7 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/LineReading.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
@@ -81,6 +82,9 @@ std::array<int32_t*, 11> colourFields(WorkspacePreferences& r) {
 }
 
 }  // namespace
+
+// The box no longer shows the drawing once the window goes.
+WorkspacePreferenceForm::~WorkspacePreferenceForm() { platform::canvas::paintBoxWith(PIC_SampleBox, nullptr); }
 
 WorkspacePreferenceForm::WorkspacePreferenceForm(Model model) : Form("WorkspacePreferenceForm", "Workspace Preferences"), model_(model) {
     const char* tabs[] = {"&Pipes and Junctions", "Displa&y Options", "&Colors and Fonts", "Sample &Workspace"};
@@ -234,9 +238,12 @@ void WorkspacePreferenceForm::Form_Load() {
         picture->setStretch(true);
         Junction::LoadJctIconPicture(*picture, 1, 0, 2, iconIndex, rotation);
     }
+    PIC_SampleBox.setContainer(&FRM_TabFolder[3]);
+    PIC_SampleBox.Move(120, 240, static_cast<int>(PIC_Sample.ScaleWidth()), static_cast<int>(PIC_Sample.ScaleHeight()));
+    platform::canvas::paintBoxWith(PIC_SampleBox, &PIC_Sample);
     const int16_t sampleTypes[] = {3, 1, 17, 4, 4};
     for (int i = 0; i < 5; ++i) {
-        IMG_SampleJct[i].setContainer(&FRM_TabFolder[3]);
+        IMG_SampleJct[i].setContainer(&PIC_SampleBox);
         IMG_SampleJct[i].setStretch(true);
         int16_t iconIndex = 1;
         int16_t rotation = 0;

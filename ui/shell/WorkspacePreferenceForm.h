@@ -26,6 +26,7 @@ class WorkspacePreferenceForm : public platform::ui::Form {
 public:
     // The model whose pipes and junctions make a smaller icon size ask first to move the pipe ends.
     explicit WorkspacePreferenceForm(Model model);
+    ~WorkspacePreferenceForm() override;
 
     platform::ui::TabDialog TAB_ParamPreferences{this, "TAB_ParamPreferences", 4};
     platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3}};
@@ -106,6 +107,8 @@ public:
     platform::ui::Grid GRD_Symbols{this, "GRD_Symbols"};
     // The sample workspace: its drawing, and its five junction pictures placed over it.
     platform::canvas::Canvas PIC_Sample{8130, 3600};
+    // The box on the sample tab that shows the drawing, holding the junction pictures.
+    platform::ui::PictureBox PIC_SampleBox{this, "PIC_SampleBox"};
     platform::ui::ControlArray<platform::ui::Image> IMG_SampleJct{this, "IMG_SampleJct", {0, 1, 2, 3, 4}};
 
     // The small pictures beside the choices: the junction icon at the chosen size, the junction that the label

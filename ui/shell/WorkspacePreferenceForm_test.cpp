@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/canvas/BoxPicture.h"
+
 #include <cmath>
 #include <fstream>
 
@@ -354,6 +356,23 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     const std::string png = (temp.path() / "sample.png").string();
     EXPECT_TRUE(platform::canvas::writePng(form.PIC_Sample.snapshot(), png).ok);
     EXPECT_GT(std::filesystem::file_size(png), 0u);
+}
+
+// The sample tab shows the sample's drawing, pipes and labels with the five junction pictures over it, not the
+// pictures alone on the bare tab.
+TEST_F(WorkspacePreferencesWindowTest, TheSampleTabShowsTheDrawingUnderItsJunctionPictures) {
+    WorkspacePreferenceForm form(OpenModel());
+    form.Show();
+    form.TAB_ParamPreferences.user().choose(3);
+    const platform::ui::Control* box = form.IMG_SampleJct[0].container();
+    ASSERT_NE(box, nullptr);
+    const platform::canvas::DisplayList shown = platform::canvas::BoxPicture(*box);
+    std::vector<std::string> labels;
+    for (const auto& item : shown.items)
+        if (item.kind == platform::canvas::PrimitiveKind::Text && (item.text == "J21" || item.text == "P13"))
+            labels.push_back(item.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"P13", "J21"})) << "the tab's box shows the sample's labels";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form.IMG_SampleJct[i].container(), box) << "junction picture " << i;
 }
 
 // The sample of a model beside the open one draws the grid chosen in its window, whatever the open model's grid.

@@ -13,9 +13,11 @@ file's name, with nothing added. The title marks a changed model until it is sav
 screen reader's client through the accessibility bus. The check valve's dialog has nothing below its closing buttons;
 the Internal Pipe Results' pipe choice shows its pipe; Model Data keeps the pipes' table under the Pipes tab once
 the ancestor display is chosen. The insulation graph, opened with Show Origin ticked, draws its axis from zero.
+A click on a chosen entry of a list where each click turns one entry (Model Data Control's pipe parameters) turns
+that entry alone.
 
     round_three.py STRAVO LAYOUT EXAMPLES SHOTS [recent] [modeldata] [defaults] [statusbar] [exit] [outputname] [title]
-                   [help] [checkvalve] [internal] [ancestors] [insulation]
+                   [help] [checkvalve] [internal] [ancestors] [insulation] [toggle]
 """
 
 import os
@@ -30,6 +32,7 @@ from accessibility import Listener  # noqa: E402
 from menus import ink_runs  # noqa: E402
 from person import (Screen, click, click_until_shown, double_click, drag, keys, luminance, settle,  # noqa: E402
                     still_picture, type_text, until_seen)
+from session import LIST_MARK  # noqa: E402
 from tabs_listened import COMPLAINT, ListenedProgram  # noqa: E402
 from views import PAGE_TOP, PRIMARY_WINDOWS, STATUS_BAR, TITLE, Views, run_steps  # noqa: E402
 
@@ -428,6 +431,42 @@ class RoundThree(Views):
         self.program.wait_no_window("^Insulation Database$", doing="after Close in the insulation database")
         self.close()
 
+    def click_turns_the_entry_clicked(self):
+        """Model Data Control's pipe parameters, the first few chosen: a click on the third of them unchooses it and
+        leaves the first chosen (the toolkit, clicked on a chosen entry, named the list's first changed entry, and
+        the first parameter was unchosen instead)."""
+        self.start(self.gas)
+        self.program.wait_window(r"^\*?gas_network\.svx - ", timeout=90, doing="with the gas network")
+        self.program.wait_quiet()
+        self.main.drop_by_key("View", "alt+v")
+        keys("r")
+        window = self.dialog(r"^Model Data Control", "for Model Data Control")
+        self.program.wait_quiet()
+        x, y, width, height = window.geometry()
+        column = x + width // 6  # inside the pipe parameters' list, the dialog's left half
+        screen = still_picture(longest=4.0)
+        marked = [r for r in range(y + 60, y + height - 100) if screen.pixel(column, r) == LIST_MARK]
+        self.check(bool(marked), "Model Data Control opens with pipe parameters chosen")
+        if not marked:
+            self.close()
+            return
+        top = bottom = marked[0]
+        while bottom + 1 in marked:
+            bottom += 1
+        # The chosen entries at the top of the list make one band: Name, Pipe Defined, Length and three more.
+        first, third = top + 3, top + (bottom - top) * 5 // 12
+        click(column, third)
+        seen = until_seen(lambda: Screen.take().pixel(column, third), lambda colour: colour != LIST_MARK, timeout=10)
+        screen = still_picture()
+        self.program.shot("toggled-entry")
+        self.check(seen != LIST_MARK and screen.pixel(column, first) == LIST_MARK,
+                   "a click on the third chosen pipe parameter unchooses it and leaves the first chosen "
+                   f"(clicked at {third}: {screen.pixel(column, third)}, first at {first}: "
+                   f"{screen.pixel(column, first)})")
+        keys("Escape")
+        self.program.wait_no_window(r"^Model Data Control", doing="after Escape in Model Data Control")
+        self.close()
+
     def session(self):
         for step in self.args.steps:
             self.copy_the_examples()
@@ -445,7 +484,8 @@ STEPS = {"recent": RoundThree.recent_files_at_once,
          "checkvalve": RoundThree.check_valve_page_above_its_buttons,
          "internal": RoundThree.internal_pipe_choice_shows_its_pipe,
          "ancestors": RoundThree.ancestors_keep_the_pipes_table,
-         "insulation": RoundThree.insulation_graph_from_the_origin}
+         "insulation": RoundThree.insulation_graph_from_the_origin,
+         "toggle": RoundThree.click_turns_the_entry_clicked}
 
 
 def main():
