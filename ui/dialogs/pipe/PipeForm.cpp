@@ -853,7 +853,8 @@ void PipeForm::FillCopyFromCombo() {
     // The list offers the other pipes only.
     for (int i = CMB_SameAs.listCount() - 1; i >= 0; --i)
         if (CMB_SameAs.itemData(i) == CurrentPipeIndex) CMB_SameAs.RemoveItem(i);
-    CMB_SameAs.setListIndex(-1);
+    // Filling left the first pipe, perhaps the edited one, in the edit part.
+    ClearCopyFromChoice();
 }
 
 void PipeForm::Form_KeyDown(EventArgs& e) {

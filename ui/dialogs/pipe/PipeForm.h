@@ -319,6 +319,7 @@ private:
     void LBL_ConnectedJct_DblClick(int index);
     void LBL_ConnectedJct_MouseDown(int index, platform::ui::EventArgs& e);
     void FillCopyFromCombo();
+    void ClearCopyFromChoice();
     bool IsJumpAllowed() const;
     // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.
     void CheckOnLeave(platform::ui::TextBox& box, const std::function<void()>& check);
