@@ -283,6 +283,8 @@ void AddLossPipeForm::FillLossCatalogControls() {
                 addItems(category->SubTypeItems(t, s));
             }
         }
+        // The names are what the engineer picks by; none may run under the Quantity column.
+        grid.autoSize(kColType, kColType);
     }
     for (ComboBox* types : {&CMB_ValveTypes, &CMB_OtherTypes}) {
         const CAddLossCategory* category = mgr.AddLossCategory(types == &CMB_ValveTypes ? 2 : 6);

@@ -12,6 +12,7 @@
 #include "ui/common/DialogLinks.h"
 
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/OnTheDocumentsModel.h"
@@ -57,6 +58,19 @@ protected:
     TestScript answers;
     AddLossPipeForm form;
 };
+
+TEST_F(AddLossPipeFormTest, TheTypeColumnIsWideEnoughForEveryTypeAndItemName) {
+    open("");
+    for (int c : {1, 2, 7}) {
+        const Grid& grid = form.GRD_AddLoss[c];
+        ASSERT_GT(grid.rows(), 1) << c;
+        for (int r = 1; r < grid.rows(); ++r) {
+            Font font = grid.font();
+            font.bold = true;  // the type rows are bold, and bold is the wider
+            EXPECT_GE(grid.colWidth(0), screen().textWidth(grid.textMatrix(r, 0), font)) << grid.textMatrix(r, 0);
+        }
+    }
+}
 
 TEST_F(AddLossPipeFormTest, TheLossEditorOpensOverTheDialog) {
     open("");
