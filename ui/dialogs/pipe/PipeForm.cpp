@@ -410,6 +410,9 @@ void PipeForm::Form_Load() {
     if (!FormPipeObj) CreateWorkingPipe();
     CMB_PipeThickness.Clear();
     for (int i = 1; i <= 10; ++i) CMB_PipeThickness.AddItem(std::to_string(i));
+    // Filled before the dialog is laid out, so that the lists are sized for their units even when the wall layers
+    // are shown only later, by a change of heat transfer model.
+    FillWallLayerUnitLists();
     LoadPipeIntoDialog();
     FillAvailableDesignAlerts();
     TAB_Specs.setTab(0);
