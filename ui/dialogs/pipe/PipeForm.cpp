@@ -149,6 +149,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
     LBL_NumInsulations.setCaption("&Number of Insulation Layers:");
     LBL_Thickness.setCaption("Thic&kness Units:");
     LBL_Conductivity.setCaption("Conductivity &Units:");
+    LBL_ConvectionCoefficient.setCaption("&Convection Coefficent Units:");
     LBL_Resistance.setCaption("Resistance &Geometry:");
     LBL_Resistance.setContainer(&FRM_TabFolder[2]);
     CMB_ResistanceGeometry.setContainer(&FRM_TabFolder[2]);

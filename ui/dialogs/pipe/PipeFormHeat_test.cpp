@@ -239,11 +239,15 @@ TEST_F(PipeFormHeatTest, ChoosingTheConvectiveModelAndLoadDefaultGiveTheDefaultL
     expectDefaults();
 }
 
-TEST_F(PipeFormHeatTest, TheWallLayerUnitListsOfAPipeOpenedAdiabaticAreWideEnoughForTheirUnits) {
+TEST_F(PipeFormHeatTest, TheWallLayerUnitListsOfAPipeOpenedAdiabaticAreNamedAndWideEnoughForTheirUnits) {
     pipe();
     open();
     form->TAB_Specs.user().choose(2);
     form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
+    // Each list under its own name.
+    EXPECT_EQ(form->LBL_Thickness.caption(), "Thic&kness Units:");
+    EXPECT_EQ(form->LBL_Conductivity.caption(), "Conductivity &Units:");
+    EXPECT_EQ(form->LBL_ConvectionCoefficient.caption(), "&Convection Coefficent Units:");
     for (ComboBox* units : {&form->CMB_ThicknessUnits, &form->CMB_ConductivityUnits, &form->CMB_ConvectionCoefficientUnits}) {
         ASSERT_GT(units->listCount(), 0) << units->name();
         // Beside the text stands the drop-down arrow, some 40 pixels.
