@@ -22,6 +22,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/CPipe.h"
@@ -332,7 +333,12 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
     TXT_Notes.setMultiLine(true);
     BTN_ClearText.setContainer(&FRM_TabFolder[6]);
     BTN_ClearText.setCaption("Clear Te&xt");
+    LBL_Undefined.setContainer(&FRM_TabFolder[7]);
+    LBL_Undefined.setCaption("Undefined Items:");
     LST_Undefined.setContainer(&FRM_TabFolder[7]);
+    // Both lists are filled after the dialog is laid out: they are given the width of their longer lines.
+    askSize(LST_Undefined, 6000, 2400);
+    askSize(LST_DefinedDL, 6000, -1);
 
     on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

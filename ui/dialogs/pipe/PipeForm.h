@@ -264,6 +264,7 @@ public:
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
     platform::ui::CommandButton BTN_ClearText{this, "BTN_ClearText"};
+    platform::ui::Label LBL_Undefined{this, "LBL_Undefined"};
     platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
 
     // --- operations other tabs and the tests use ---
