@@ -134,6 +134,35 @@ TEST_F(AddLossPipeFormTest, CatalogItemsArePricedAndItemsOfAMissingDatabaseAreKe
     EXPECT_EQ(form.BuildLossDataString(), "100001:2 100999:3 700001:4");
 }
 
+TEST_F(AddLossPipeFormTest, ClickingAnItemsQuantityOpensItsEditorAndShowsItsKAndOtherCellsOpenNothing) {
+    open("");
+    form.TAB_Losses.user().choose(1);
+    Grid& bends = form.GRD_AddLoss[1];
+    const int item = rowOfItem(bends, "90 deg.");
+    const int type = rowOfItem(bends, "Elbow");
+    ASSERT_GT(item, 0);
+    ASSERT_GT(type, 0);
+    ASSERT_NE(bends.textMatrix(type, 0).find("deg."), 0u);  // a type row, not an item
+    const struct {
+        int row, col;
+        bool edits, shown;
+    } cases[] = {{item, 1, true, true}, {item, 0, false, true}, {type, 1, false, false}, {item, 2, false, true}};
+    for (const auto& c : cases) {
+        bends.user().click(c.row, c.col);
+        EXPECT_EQ(bends.isEditing(), c.edits) << c.row << "," << c.col;
+        EXPECT_EQ(form.LBL_LossK[1].visible(), c.shown) << c.row << "," << c.col;
+        bends.finishEditing(true);
+    }
+    // What is typed into the opened editor is the quantity.
+    bends.user().click(type, 0);
+    bends.user().click(item, 1);
+    ASSERT_TRUE(bends.isEditing());
+    bends.setEditText("2");
+    ASSERT_TRUE(bends.finishEditing(false));
+    EXPECT_EQ(bends.textMatrix(item, 1), "2");
+    EXPECT_EQ(bends.textMatrix(item, 2), "1.50");
+}
+
 TEST_F(AddLossPipeFormTest, QuantityEditsAreCheckedWordForWordAndZeroRemovesTheItem) {
     open("");
     Grid& bends = form.GRD_AddLoss[1];
