@@ -161,6 +161,11 @@ TEST_F(AddLossPipeFormTest, ClickingAnItemsQuantityOpensItsEditorAndShowsItsKAnd
     ASSERT_TRUE(bends.finishEditing(false));
     EXPECT_EQ(bends.textMatrix(item, 1), "2");
     EXPECT_EQ(bends.textMatrix(item, 2), "1.50");
+    // A total of more digits than the dialog opened with is shown whole, on the tab and on the summary.
+    EXPECT_TRUE(bends.user().edit(item, 1, "1200"));
+    ASSERT_TRUE(bends.finishEditing(false));
+    for (const Label* total : {&form.LBL_TotalK[1], &form.LBL_LossK[1]})
+        EXPECT_GE(total->width(), screen().textWidth(total->caption(), total->font())) << total->caption();
 }
 
 TEST_F(AddLossPipeFormTest, QuantityEditsAreCheckedWordForWordAndZeroRemovesTheItem) {
