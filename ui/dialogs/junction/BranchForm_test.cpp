@@ -49,6 +49,24 @@ TEST_F(BranchFormTest, OkWithoutAnEditKeepsTheJunctionByteForByte) {
     EXPECT_EQ(record(*jct), before);
 }
 
+TEST_F(BranchFormTest, AnElevationThatIsNoNumberIsRefusedAndTheStoredOneKept) {
+    jct->ElevationUnits("feet");
+    jct->Elevation(5);
+    auto form = open<BranchForm>(1);
+    for (const char* entry : {"abc", "5 m"}) {
+        form->TXT_Elevation.user().type(entry);
+        script.expectMessage("Improper entry for elevation.").answer(vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done()) << entry;
+        EXPECT_TRUE(form->visible()) << entry;
+    }
+    EXPECT_EQ(jct->Elevation(), 5.0f);
+    form->TXT_Elevation.user().type("-2.5");  // below the datum is an elevation too
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->Elevation(), -2.5f);
+}
+
 TEST_F(BranchFormTest, EnthalpyZeroIsRefusedButZeroDegreesPasses) {
     auto form = open<BranchForm>(1);
     form->TAB_Specs.user().choose(2);
