@@ -311,6 +311,15 @@ TEST_F(PipeFormCatalogTest, AnotherMaterialBringsTheDefaultFrictionDataSetOfItsT
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
     EXPECT_EQ(model.PipeList().Pipes[1].RoughnessDB(), "Plastic");
     EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Roughness(), 0.00006f);
+
+    // A new pipe, with no friction yet, gets the default set of the type chosen.
+    addPipe(2);
+    open(2);
+    ASSERT_TRUE(form->TXT_Friction.text().empty());
+    form->CMB_Material.user().choose("PVC");
+    EXPECT_TRUE(form->OPT_FrictionDatabase[1].value());
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Plastic");
+    form->BTN_Cancel.user().click();
 }
 
 TEST_F(PipeFormCatalogTest, OptimizingOnASizeRangeOffersOnlyItsMaterialSizesAndTypes) {
