@@ -15,6 +15,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
@@ -55,6 +56,8 @@ PipeSegmentForm::PipeSegmentForm(Model model)
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     PIC_Pipe.Move(120, 120, 6000, 4500);
+    // The box shows what is drawn on the surface.
+    platform::canvas::paintBoxWith(PIC_Pipe, &Drawing);
     // Vertex handles are 1 on; the array's first member marks nothing and would stand alone under the buttons.
     IMG_Handle[0].setVisible(false);
     LBL_PipeNumberCaption.setCaption("Pipe:");
@@ -100,7 +103,7 @@ PipeSegmentForm::PipeSegmentForm(Model model)
     });
 }
 
-PipeSegmentForm::~PipeSegmentForm() = default;
+PipeSegmentForm::~PipeSegmentForm() { platform::canvas::paintBoxWith(PIC_Pipe, nullptr); }
 
 void PipeSegmentForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
