@@ -181,6 +181,13 @@ TEST_F(PipeSegments, TheBoxShowsTheDrawingOfThePipe) {
     EXPECT_EQ(lines, 2);
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"S1", "S2", "V1", "V2", "V3"}));
+    // A handle stands on its vertex, small enough to leave the vertex's label above it free.
+    for (int i = 1; i <= 3; ++i) {
+        const Image& handle = form->IMG_Handle[i];
+        ASSERT_TRUE(handle.visible()) << i;
+        EXPECT_LE(handle.width(), 150) << i;
+        EXPECT_LE(handle.height(), 150) << i;
+    }
 }
 
 TEST_F(PipeSegments, LabelsStandCentredAboveTheirPointsInTheirColours) {
