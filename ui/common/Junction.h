@@ -124,6 +124,8 @@ void ValidatePressureText(platform::ui::TextBox& box, platform::ui::ComboBox& un
 void ValidatePressureTextRelief(platform::ui::TextBox& box, platform::ui::ComboBox& units, const std::string& name,
                                 bool& failed);
 void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, bool& failed);
+// An elevation that is not a number would be stored as 0 without a word: it is refused instead.
+void ValidateElevationText(JunctionDialog& dialog, bool& failed);
 void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed);
 void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed);
 

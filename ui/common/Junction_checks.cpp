@@ -16,6 +16,7 @@
 #include "platform/ui/TextBox.h"
 #include "model/junctions/JunctionsState.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -126,6 +127,16 @@ void ValidatePressureTextRelief(platform::ui::TextBox& box, platform::ui::ComboB
 
 void ValidateTemperatureText(platform::ui::TextBox& box, platform::ui::ComboBox& units, bool& failed) {
     failed |= NumberWithUnits(std::string(), box, units, Units::TemperatureUnits).refusedBelowAbsoluteZero();
+}
+
+void ValidateElevationText(JunctionDialog& dialog, bool& failed) {
+    auto* box = named<platform::ui::TextBox>(dialog.DialogForm(), "TXT_Elevation");
+    if (!box || TextBasics::trimmed(box->text()).empty()) return;
+    const auto value = CommonNumbers::doubleFromLocaleText(TextBasics::trimmed(box->text()));
+    if (value && std::isfinite(*value) && std::fabs(*value) <= FLT_MAX) return;
+    refuse("Improper entry for elevation.");
+    focusWhole(*box);
+    failed = true;
 }
 
 void ValidateInitialPressureText(JunctionDialog& dialog, bool& failed) {

@@ -1,6 +1,8 @@
 // Copy Data From: the five modes, their placement, and what OK merges into the receiving object.
 #include "ui/common/PipeSameAsForm.h"
 
+#include <algorithm>
+
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/Model.h"
@@ -13,6 +15,7 @@
 #include "model/pipes/views/PipeEditGrid.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
@@ -20,6 +23,9 @@
 using namespace platform::ui;
 
 namespace {
+
+// Twips: a vertical scroll bar beside the grid's columns, and the width a grid of the automatic layout takes.
+constexpr int kScrollBarRoom = 345, kUsualGridWidth = 6000;
 
 // The annotation mode's rows offer no action list.
 class TickOnlyRules : public GlobalEditGridRules {
@@ -129,6 +135,16 @@ void PipeSameAsForm::placeBesidePipeDialog(const Form& owner) {
         CommonControls::CenterFormUpperThird(*this);
 }
 
+void PipeSameAsForm::askGridWidth() {
+    // The window opens as wide as the filled grid's columns, with room for its scroll bar, so that the values of the
+    // source stand whole; never narrower than a grid's usual width.
+    const Grid& g = GRD_SpecificPipeChanges;
+    int width = kScrollBarRoom;
+    for (int c = 0; c < g.cols(); ++c)
+        if (!g.colHidden(c)) width += g.colWidth(c);
+    askSize(g, std::max(width, kUsualGridWidth), -1);
+}
+
 void PipeSameAsForm::ShowPipeSameAs(Form& owner) {
     prepare(FromPipe);
     placeBesidePipeDialog(owner);
@@ -139,6 +155,7 @@ void PipeSameAsForm::ShowPipeSameAs(Form& owner) {
     }
     pipeRules_.HighlightSource = source;
     FillEditGrid(model_.PipeList(), *source, GRD_SpecificPipeChanges);
+    askGridWidth();
     setCaption("Copy Data From Pipe " + source->NumberAndName(true, 1, false));
     Show(vbModal, &owner);
 }
@@ -154,6 +171,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     if (!record.empty()) parentPipe_->ParseData(model_.PipeGroups(), record, 0);
     pipeRules_.HighlightSource = parentPipe_.get();
     FillEditGrid(model_.PipeList(), *parentPipe_, GRD_SpecificPipeChanges);
+    askGridWidth();
     setCaption("Copy Data From Parent");
     Show(vbModal, &owner);
 }

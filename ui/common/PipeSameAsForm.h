@@ -72,6 +72,7 @@ private:
     CPipe& receivingPipe();
     CJctCommon& receivingJct();
     void prepare(int16_t mode);
+    void askGridWidth();
 
     Model model_;
     int16_t mode_ = 0;

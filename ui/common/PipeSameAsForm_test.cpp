@@ -74,6 +74,23 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 50.0f);
 }
 
+TEST_F(CopyDataFrom, ThePipesValuesStandWholeInTheWindowAsItOpens) {
+    PipeSameAsForm form(OpenModel());
+    form.Load();
+    form.OtherObjIndex = 2;
+    int shown = 0, needed = 0;
+    script.onModal<PipeSameAsForm>([&](PipeSameAsForm& f) {
+        const Grid& g = f.GRD_SpecificPipeChanges;
+        shown = g.width();
+        for (int c = 0; c < g.cols(); ++c)
+            if (!g.colHidden(c)) needed += g.colWidth(c);
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPipeSameAs(owner);
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(shown, needed);
+}
+
 // A chooser handed a model of its own lists that model's pipe and fills that model's scratch pipe; the model in
 // use (pipes 10 and 20) is neither read nor written.
 TEST_F(CopyDataFrom, PipeModeReadsAndFillsTheModelItIsHanded) {

@@ -757,6 +757,7 @@ bool CompressorForm::ValidateEntries() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     Junction::ValidateInitialPressureText(*this, failed);
     failed |= assignedFlowHead.refused();
     failed |= nominalEfficiency.refused();

@@ -238,6 +238,7 @@ void ComponentLossForm::ValidateFrameEntries(bool& failed) {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
 }
 
 bool ComponentLossForm::AskRawDataOption() {

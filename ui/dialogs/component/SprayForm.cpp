@@ -294,6 +294,7 @@ bool SprayForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     if (OPT_Loss[0].value()) failed |= CommonControls::ValidateNumericTextRange(TXT_Loss, "Cd", 0, 1, 1, 0);
     failed |= flowArea.refused();
     Junction::ValidatePressureText(TXT_BackPressure, CMB_BackPressureUnits, "exit pressure", failed);

@@ -40,6 +40,9 @@ namespace {
 // The list of objects beside the grid of the parameters to change: the grid as wide as its name, action and value
 // columns filled from a template.
 constexpr int kListHeight = 3000;
+// The list and the button are laid out for one type's junctions and its caption, and then show every junction with
+// its type and "Select Common Junction Data...": room for the longer ones.
+constexpr int kListWidth = 4200, kOpenButtonWidth = 3000;
 constexpr int kGridWidth = 9000, kGridHeight = 4800;
 constexpr int32_t kGlobalJctFormHelpTopic = 520;
 
@@ -97,11 +100,11 @@ GlobalJctForm::GlobalJctForm(Model model)
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
 
-    declareLayout(*this, column({row({column({item(LBL_List), item(LST_Junctions, -1, kListHeight), item(LBL_JctCount),
+    declareLayout(*this, column({row({column({item(LBL_List), item(LST_Junctions, kListWidth, kListHeight), item(LBL_JctCount),
                                          row(each(BTN_Select)), item(OPT_DisplayJcts[0]), item(OPT_DisplayJcts[1]),
                                          frame(FRM_JunctionType, {item(OPT_JunctionTypes[0]), item(OPT_JunctionTypes[1]),
                                                                   item(CMB_JunctionTypes)}),
-                                         item(BTN_OpenSpecWindow)}),
+                                         item(BTN_OpenSpecWindow, kOpenButtonWidth, -1)}),
                                  column({item(LBL_GridHidden), item(LBL_Parameters),
                                          grow(item(GRD_SpecificJctChanges, kGridWidth, kGridHeight)),
                                          row({frame(FRM_ShowGEParams, each(OPT_ShowGEParams)),

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/controls/CommonControls.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "files/CScenarioManager.h"
 #include "model/junctions/CBackup.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/junctions/JunctionList.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/InfoForm.h"
 #include "ui/compressor/CompressorForm.h"
@@ -105,6 +109,18 @@ TEST_F(GlobalJct, AnAbsentTypePicksTheFirstTypeListed) {
     open(17);
     EXPECT_EQ(form->LST_Junctions.listCount(), 3);
     EXPECT_EQ(form->LBL_JctCount.caption(), "Selected: 0 of 3");
+}
+
+TEST_F(GlobalJct, SwitchingToCommonDataShowsTheLongerCaptionsAndListLinesWhole) {
+    open(9);
+    ASSERT_EQ(form->DataMode(), 1);
+    form->OPT_JunctionTypes[0].user().click();
+    ASSERT_EQ(form->DataMode(), 0);
+    const CommandButton& open = form->BTN_OpenSpecWindow;
+    EXPECT_GE(open.width(), screen().textWidth("Select Common Junction Data...", open.font()));
+    const std::vector<int> lines = shownEntryWidths(form->LST_Junctions);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GE(form->LST_Junctions.width(), *std::max_element(lines.begin(), lines.end()));
 }
 
 TEST_F(GlobalJct, CommonModeListsEveryJunctionWithItsType) {

@@ -261,6 +261,7 @@ bool AreaChangeForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     if (TXT_Angle.enabled() && !TXT_Angle_LostFocus()) failed = true;
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);

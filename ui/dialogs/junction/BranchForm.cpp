@@ -146,6 +146,7 @@ bool BranchForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     Junction::ValidateInitialPressureText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     failed |= OPT_Temperature[0].value() ? boundaryTemperature.refusedBelowAbsoluteZero() : boundaryTemperature.refused();

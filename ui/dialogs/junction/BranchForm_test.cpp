@@ -49,6 +49,46 @@ TEST_F(BranchFormTest, OkWithoutAnEditKeepsTheJunctionByteForByte) {
     EXPECT_EQ(record(*jct), before);
 }
 
+TEST_F(BranchFormTest, AnElevationThatIsNoNumberIsRefusedAndTheStoredOneKept) {
+    jct->ElevationUnits("feet");
+    jct->Elevation(5);
+    auto form = open<BranchForm>(1);
+    for (const char* entry : {"abc", "5 m"}) {
+        form->TXT_Elevation.user().type(entry);
+        script.expectMessage("Improper entry for elevation.").answer(vbOK);
+        form->BTN_OK.user().click();
+        EXPECT_TRUE(script.done()) << entry;
+        EXPECT_TRUE(form->visible()) << entry;
+    }
+    EXPECT_EQ(jct->Elevation(), 5.0f);
+    form->TXT_Elevation.user().type("-2.5");  // below the datum is an elevation too
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(jct->Elevation(), -2.5f);
+}
+
+TEST_F(BranchFormTest, TheTransientTableTakesWhatIsTypedOnACellAndRefusesALetter) {
+    auto form = open<BranchForm>(1);
+    form->TAB_Specs.user().choose(1);
+    Grid& table = form->GRD_TransientData[0];
+    table.user().click(1, 1);
+    table.userCharacter('5');
+    ASSERT_TRUE(table.isEditing());
+    EXPECT_EQ(table.editText(), "5");
+    table.user().editorKey(vbKeyReturn);
+    EXPECT_EQ(table.textMatrix(1, 1), "5");
+    // A letter opens the cell too, and the table's own check refuses it.
+    table.user().click(1, 2);
+    table.userCharacter('x');
+    ASSERT_TRUE(table.isEditing());
+    script.expectMessage("Only real numbers are allowed. Please enter a new value.").answer(vbOK);
+    table.user().editorKey(vbKeyReturn);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(table.textMatrix(1, 2), "");
+    table.finishEditing(true);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(BranchFormTest, EnthalpyZeroIsRefusedButZeroDegreesPasses) {
     auto form = open<BranchForm>(1);
     form->TAB_Specs.user().choose(2);

@@ -159,6 +159,7 @@ bool FlowJctForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     // A flow refused as the box lost the focus keeps the dialog open even though the box now holds its magnitude.
     if (!CheckFlowText() || flowRefused_) failed = true;
     flowRefused_ = false;

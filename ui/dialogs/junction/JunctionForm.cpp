@@ -396,6 +396,7 @@ bool JunctionForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     Junction::ValidateInitialPressureText(*this, failed);
     return !failed;

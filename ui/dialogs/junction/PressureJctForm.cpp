@@ -137,6 +137,7 @@ bool PressureJctForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     failed |= junctionPressure.refusedBelowAbsoluteZero();
     failed |= junctionTemperature.refusedBelowAbsoluteZero();
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);

@@ -255,6 +255,7 @@ bool SeparatorJctForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     for (int row = 1; row < GRD_Species.rows() && GRD_Species.visible(); ++row) {
         if (GRD_Species.cellCheck(row, kSeparateCol) != flexChecked ||
             !TextBasics::equalsIgnoringCase(GRD_Species.textMatrix(row, kTypeCol), kSpecified))

@@ -109,6 +109,7 @@ bool TankForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     Junction::ValidatePressureText(TXT_Pressure, CMB_PressureUnits, "Pressure", failed);
     Junction::ValidateTemperatureText(TXT_Temperature, CMB_TemperatureUnits, failed);
     failed |= CommonControls::ValidateNumericTextRange(TXT_DesignFactorJct, "Design Factor", 0, 1, 0, 2);

@@ -81,6 +81,7 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         Grid& grid = GRD_AddLoss[c];
         grid.setEditable(true);
         grid.on(Event::BeforeEdit, [this, c](EventArgs& e) { GRD_AddLoss_BeforeEdit(c, e); });
+        grid.on(Event::SelChange, [this, c](EventArgs&) { GRD_AddLoss_CurrentCellChanged(c); });
         grid.on(Event::ValidateEdit, [this, c](EventArgs& e) { GRD_AddLoss_ValidateEdit(c, e); });
         grid.on(Event::AfterEdit, [this, c](EventArgs& e) { AfterQuantityEdit(c, e.row); });
     }
@@ -283,6 +284,8 @@ void AddLossPipeForm::FillLossCatalogControls() {
                 addItems(category->SubTypeItems(t, s));
             }
         }
+        // The names are what the engineer picks by; none may run under the Quantity column.
+        grid.autoSize(kColType, kColType);
     }
     for (ComboBox* types : {&CMB_ValveTypes, &CMB_OtherTypes}) {
         const CAddLossCategory* category = mgr.AddLossCategory(types == &CMB_ValveTypes ? 2 : 6);
@@ -399,6 +402,20 @@ void AddLossPipeForm::GRD_AddLoss_BeforeEdit(int category, EventArgs& e) {
         IMG_Component[category].setVisible(false);
     }
     if (!item || e.col != kColQuantity) e.cancel = true;
+}
+
+void AddLossPipeForm::GRD_AddLoss_CurrentCellChanged(int category) {
+    Grid& grid = GRD_AddLoss[category];
+    // Only the person's moves: the program moves the current cell while it fills and filters the grid.
+    if (startingQuantityEdit_ || grid.isEditing() || !grid.hasFocus() || grid.currentRow() < grid.fixedRows()) return;
+    EventArgs e;
+    e.row = grid.currentRow();
+    e.col = grid.currentCol();
+    GRD_AddLoss_BeforeEdit(category, e);
+    if (e.cancel) return;
+    startingQuantityEdit_ = true;
+    grid.EditCell();
+    startingQuantityEdit_ = false;
 }
 
 void AddLossPipeForm::GRD_AddLoss_ValidateEdit(int category, EventArgs& e) {

@@ -154,6 +154,9 @@ private:
     void CountUsedRows(int category);
     int32_t ItemPositionOfRow(int category, int row) const;
     void GRD_AddLoss_BeforeEdit(int category, platform::ui::EventArgs& e);
+    // The person moved to another cell: its item is shown, and an item's quantity is opened for typing.
+    void GRD_AddLoss_CurrentCellChanged(int category);
+    bool startingQuantityEdit_ = false;
     void GRD_AddLoss_ValidateEdit(int category, platform::ui::EventArgs& e);
     void AfterQuantityEdit(int category, int row);
     void OPT_AreaChangeType_Click(int type);

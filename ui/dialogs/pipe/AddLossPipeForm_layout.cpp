@@ -8,6 +8,13 @@
 using namespace platform;
 using namespace platform::ui;
 
+namespace {
+
+// A total grows from "0.0" as quantities are typed: its room is laid out for thousands with two decimals.
+constexpr int kTotalWidth = 1500;
+
+}  // namespace
+
 int AddLossPipeForm::TabOfCategory(int category) {
     static const int tabs[] = {5, 1, 2, 3, 4, 6, 7, 8};
     return category >= 0 && category <= 7 ? tabs[category] : -1;
@@ -150,7 +157,7 @@ LayoutNode AddLossPipeForm::AreaChangePage() {
     return row({std::move(available),
                 grow(column({item(LBL_PipeLosses), grow(item(LST_PipeLosses[0], 6000, 2400)),
                              row({item(BTN_DeleteLoss[0]), field(LBL_EditQuant[0], TXT_EditQuant[0])}),
-                             field(LBL_TitleTotalK[0], LBL_TotalK[0]), item(LBL_ItemInfo[0]),
+                             row({item(LBL_TitleTotalK[0]), item(LBL_TotalK[0], kTotalWidth, -1)}), item(LBL_ItemInfo[0]),
                              item(LBL_ItemLossHeader[0]), item(LBL_LossK[0]), item(IMG_Component[0], 1500, 1500)}))});
 }
 
@@ -167,6 +174,6 @@ LayoutNode AddLossPipeForm::CategoryPage(int c) {
     LayoutNode chosenColumn = column(std::move(chosen));
     chosenColumn.growX = false;
     std::vector<LayoutNode> page{row(std::move(over)), grow(row({grow(item(GRD_AddLoss[c], 6600, 3000)), std::move(chosenColumn)}))};
-    if (c <= 6) page.push_back(field(LBL_TitleTotalK[c], LBL_TotalK[c]));
+    if (c <= 6) page.push_back(row({item(LBL_TitleTotalK[c]), item(LBL_TotalK[c], kTotalWidth, -1)}));
     return column(std::move(page));
 }

@@ -12,6 +12,7 @@
 #include "ui/common/DialogLinks.h"
 
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/OnTheDocumentsModel.h"
@@ -57,6 +58,19 @@ protected:
     TestScript answers;
     AddLossPipeForm form;
 };
+
+TEST_F(AddLossPipeFormTest, TheTypeColumnIsWideEnoughForEveryTypeAndItemName) {
+    open("");
+    for (int c : {1, 2, 7}) {
+        const Grid& grid = form.GRD_AddLoss[c];
+        ASSERT_GT(grid.rows(), 1) << c;
+        for (int r = 1; r < grid.rows(); ++r) {
+            Font font = grid.font();
+            font.bold = true;  // the type rows are bold, and bold is the wider
+            EXPECT_GE(grid.colWidth(0), screen().textWidth(grid.textMatrix(r, 0), font)) << grid.textMatrix(r, 0);
+        }
+    }
+}
 
 TEST_F(AddLossPipeFormTest, TheLossEditorOpensOverTheDialog) {
     open("");
@@ -118,6 +132,40 @@ TEST_F(AddLossPipeFormTest, CatalogItemsArePricedAndItemsOfAMissingDatabaseAreKe
         unknownListed |= form.LST_Summary.list(i) == "    ID 100999 (not in the fittings catalog)\tN/A\t3";
     EXPECT_TRUE(unknownListed);
     EXPECT_EQ(form.BuildLossDataString(), "100001:2 100999:3 700001:4");
+}
+
+TEST_F(AddLossPipeFormTest, ClickingAnItemsQuantityOpensItsEditorAndShowsItsKAndOtherCellsOpenNothing) {
+    open("");
+    form.TAB_Losses.user().choose(1);
+    Grid& bends = form.GRD_AddLoss[1];
+    const int item = rowOfItem(bends, "90 deg.");
+    const int type = rowOfItem(bends, "Elbow");
+    ASSERT_GT(item, 0);
+    ASSERT_GT(type, 0);
+    ASSERT_NE(bends.textMatrix(type, 0).find("deg."), 0u);  // a type row, not an item
+    const struct {
+        int row, col;
+        bool edits, shown;
+    } cases[] = {{item, 1, true, true}, {item, 0, false, true}, {type, 1, false, false}, {item, 2, false, true}};
+    for (const auto& c : cases) {
+        bends.user().click(c.row, c.col);
+        EXPECT_EQ(bends.isEditing(), c.edits) << c.row << "," << c.col;
+        EXPECT_EQ(form.LBL_LossK[1].visible(), c.shown) << c.row << "," << c.col;
+        bends.finishEditing(true);
+    }
+    // What is typed into the opened editor is the quantity.
+    bends.user().click(type, 0);
+    bends.user().click(item, 1);
+    ASSERT_TRUE(bends.isEditing());
+    bends.setEditText("2");
+    ASSERT_TRUE(bends.finishEditing(false));
+    EXPECT_EQ(bends.textMatrix(item, 1), "2");
+    EXPECT_EQ(bends.textMatrix(item, 2), "1.50");
+    // A total of more digits than the dialog opened with is shown whole, on the tab and on the summary.
+    EXPECT_TRUE(bends.user().edit(item, 1, "1200"));
+    ASSERT_TRUE(bends.finishEditing(false));
+    for (const Label* total : {&form.LBL_TotalK[1], &form.LBL_LossK[1]})
+        EXPECT_GE(total->width(), screen().textWidth(total->caption(), total->font())) << total->caption();
 }
 
 TEST_F(AddLossPipeFormTest, QuantityEditsAreCheckedWordForWordAndZeroRemovesTheItem) {

@@ -22,6 +22,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/CPipe.h"
@@ -149,6 +150,7 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
     LBL_NumInsulations.setCaption("&Number of Insulation Layers:");
     LBL_Thickness.setCaption("Thic&kness Units:");
     LBL_Conductivity.setCaption("Conductivity &Units:");
+    LBL_ConvectionCoefficient.setCaption("&Convection Coefficent Units:");
     LBL_Resistance.setCaption("Resistance &Geometry:");
     LBL_Resistance.setContainer(&FRM_TabFolder[2]);
     CMB_ResistanceGeometry.setContainer(&FRM_TabFolder[2]);
@@ -331,7 +333,12 @@ PipeForm::PipeForm(Model model) : Form("PipeForm", "Pipe Specifications"), model
     TXT_Notes.setMultiLine(true);
     BTN_ClearText.setContainer(&FRM_TabFolder[6]);
     BTN_ClearText.setCaption("Clear Te&xt");
+    LBL_Undefined.setContainer(&FRM_TabFolder[7]);
+    LBL_Undefined.setCaption("Undefined Items:");
     LST_Undefined.setContainer(&FRM_TabFolder[7]);
+    // Both lists are filled after the dialog is laid out: they are given the width of their longer lines.
+    askSize(LST_Undefined, 6000, 2400);
+    askSize(LST_DefinedDL, 6000, -1);
 
     on(Event::Initialize, [this](EventArgs&) { Form_Initialize(); });
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -410,6 +417,9 @@ void PipeForm::Form_Load() {
     if (!FormPipeObj) CreateWorkingPipe();
     CMB_PipeThickness.Clear();
     for (int i = 1; i <= 10; ++i) CMB_PipeThickness.AddItem(std::to_string(i));
+    // Filled before the dialog is laid out, so that the lists are sized for their units even when the wall layers
+    // are shown only later, by a change of heat transfer model.
+    FillWallLayerUnitLists();
     LoadPipeIntoDialog();
     FillAvailableDesignAlerts();
     TAB_Specs.setTab(0);
@@ -853,7 +863,8 @@ void PipeForm::FillCopyFromCombo() {
     // The list offers the other pipes only.
     for (int i = CMB_SameAs.listCount() - 1; i >= 0; --i)
         if (CMB_SameAs.itemData(i) == CurrentPipeIndex) CMB_SameAs.RemoveItem(i);
-    CMB_SameAs.setListIndex(-1);
+    // Filling left the first pipe, perhaps the edited one, in the edit part.
+    ClearCopyFromChoice();
 }
 
 void PipeForm::Form_KeyDown(EventArgs& e) {

@@ -264,6 +264,7 @@ public:
     // --- notes and status tabs ---
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
     platform::ui::CommandButton BTN_ClearText{this, "BTN_ClearText"};
+    platform::ui::Label LBL_Undefined{this, "LBL_Undefined"};
     platform::ui::ListBox LST_Undefined{this, "LST_Undefined"};
 
     // --- operations other tabs and the tests use ---
@@ -319,6 +320,7 @@ private:
     void LBL_ConnectedJct_DblClick(int index);
     void LBL_ConnectedJct_MouseDown(int index, platform::ui::EventArgs& e);
     void FillCopyFromCombo();
+    void ClearCopyFromChoice();
     bool IsJumpAllowed() const;
     // Runs the check of a box being left; a refusal makes the click that took the focus do nothing.
     void CheckOnLeave(platform::ui::TextBox& box, const std::function<void()>& check);

@@ -280,6 +280,49 @@ std::vector<std::string> listTexts(const ComboBox& combo) {
     return texts;
 }
 
+TEST_F(PipeFormCatalogTest, AnotherMaterialBringsTheDefaultFrictionDataSetOfItsType) {
+    CPipeMaterial& steel = PipesState().PipeMaterials[1];
+    steel.PipeSize(steel.GetSizeIndex("1 inch"))
+        .PipeType(1)
+        .AddFrictionModels("0,Steel,1 inch,STD,1.049,inches,0.133,inches,10,Commercial,1,Commercial,0,0.0018,inches,1,,0", 1);
+    CPipeMaterial& pvc = PipesState().PipeMaterials[2];
+    pvc.PipeSize(1).PipeType(1).AddFrictionModels(
+        "0,PVC,2 inch,SCH 40,2,inches,0.15,inches,10,Plastic,2,Plastic,0,0.00006,inches,Smooth,4,0.015,None,1,,0", 1);
+    CPipe& p = addPipe(1);
+    p.Material = "Steel";
+    p.Size = "1 inch";
+    p.MaterialType = "STD";
+    p.ID(1.049f);
+    p.IDUnits("inches");
+    p.RoughnessType(0);
+    p.Roughness(0.0018f);
+    p.RoughnessUnits("inches");
+    p.RoughnessDB("Commercial");
+    p.LengthUnits("feet");
+    p.AddLengthSegment(10, 0);
+    open(1);
+    ASSERT_EQ(form->CMB_FrictionDatabase.text(), "Commercial");
+    form->CMB_Material.user().choose("PVC");
+    ASSERT_EQ(form->CMB_Type.text(), "SCH 40");
+    EXPECT_EQ(listTexts(form->CMB_FrictionDatabase), (std::vector<std::string>{"Plastic", "Smooth"}));
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Plastic");
+    EXPECT_TRUE(form->OPT_FrictionDatabase[1].value());
+    EXPECT_FLOAT_EQ(CommonNumbers::ParseSingle(form->TXT_Friction.text()), 0.00006f);
+    form->BTN_OK.user().click();
+    ASSERT_FALSE(form->visible()) << answers->lastMessage();
+    EXPECT_EQ(model.PipeList().Pipes[1].RoughnessDB(), "Plastic");
+    EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].Roughness(), 0.00006f);
+
+    // A new pipe, with no friction yet, gets the default set of the type chosen.
+    addPipe(2);
+    open(2);
+    ASSERT_TRUE(form->TXT_Friction.text().empty());
+    form->CMB_Material.user().choose("PVC");
+    EXPECT_TRUE(form->OPT_FrictionDatabase[1].value());
+    EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Plastic");
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(PipeFormCatalogTest, OptimizingOnASizeRangeOffersOnlyItsMaterialSizesAndTypes) {
     SteelRangeSets sets;
     OptimizerSetsLink::Scoped namesScope{&sets};

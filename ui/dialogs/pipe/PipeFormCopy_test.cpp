@@ -56,6 +56,22 @@ TEST_F(PipeFormCopy, TheChosenPipesTickedRowsAreShownAndKeptByOk) {
     EXPECT_FLOAT_EQ(model.PipeList().Pipes[1].LengthTotal(), 250.0f);
 }
 
+TEST_F(PipeFormCopy, TheListShowsNoPipeUntilOneIsChosenAndLeavingItLetsTheSameBeChosenAgain) {
+    // The edited pipe is not on the list, so its entry must not stand in the closed box either.
+    EXPECT_EQ(form->CMB_SameAs.text(), "");
+    int copies = 0;
+    for (int i = 0; i < 2; ++i)
+        script.onModal<PipeSameAsForm>([&copies](PipeSameAsForm& f) {
+            ++copies;
+            f.BTN_Cancel.user().click();
+        });
+    form->CMB_SameAs.user().choose(0);
+    form->TXT_Length.user().focus();
+    EXPECT_EQ(form->CMB_SameAs.listIndex(), -1);
+    form->CMB_SameAs.user().choose(0);
+    EXPECT_EQ(copies, 2);
+}
+
 TEST_F(PipeFormCopy, CancelLeavesTheWorkingCopyAsItWas) {
     form->TXT_Length.user().type("175");
     script.onModal<PipeSameAsForm>([](PipeSameAsForm& f) {

@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/OnTheDocumentsModel.h"
+#include "units/ParameterUnitPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,29 @@ TEST_F(PipeFormFittingsTest, DoubleClickingASummaryRowOpensTheFittingsDialogOnIt
         form->LST_Summary.user().doubleClick(row);
         EXPECT_EQ(shownTab, c.tab) << c.row;
     }
+    form->BTN_Cancel.user().click();
+}
+
+TEST_F(PipeFormFittingsTest, TheFittingsDialogShowsTheBaseAreaRoundedInThePreferredAreaUnit) {
+    auto& preferred = Units::ActiveParameterPreferences().PreferredUnits[Units::AreaUnits];
+    const std::string kept = preferred;
+    preferred = "inches2";
+    pipe(0, "");  // 2 inches across: pi square inches
+    open();
+    form->TAB_Specs.user().choose(1);
+    std::string baseArea;
+    TestScript script;
+    script.onModal<AddLossPipeForm>([&](AddLossPipeForm& dialog) {
+        baseArea = dialog.LBL_BaseArea.caption();
+        dialog.BTN_Cancel.user().click();
+    });
+    form->BTN_Losses.user().click();
+    preferred = kept;
+    const auto blank = baseArea.find(' ');
+    ASSERT_NE(blank, std::string::npos) << baseArea;
+    EXPECT_EQ(baseArea.substr(blank), " inches2");
+    EXPECT_NEAR(std::stod(baseArea.substr(0, blank)), 3.14159, 0.005) << baseArea;
+    EXPECT_LE(blank, 7u) << baseArea;  // a few significant digits, not every digit of a double
     form->BTN_Cancel.user().click();
 }
 

@@ -8,6 +8,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "ui/common/Junction.h"
 
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/OnTheDocumentsModel.h"
@@ -236,6 +237,24 @@ TEST_F(PipeFormHeatTest, ChoosingTheConvectiveModelAndLoadDefaultGiveTheDefaultL
     EXPECT_EQ(g.textMatrix(1, 6), "");
     form->BTN_LoadDefaultheatTransferData.user().click();
     expectDefaults();
+}
+
+TEST_F(PipeFormHeatTest, TheWallLayerUnitListsOfAPipeOpenedAdiabaticAreNamedAndWideEnoughForTheirUnits) {
+    pipe();
+    open();
+    form->TAB_Specs.user().choose(2);
+    form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
+    // Each list under its own name.
+    EXPECT_EQ(form->LBL_Thickness.caption(), "Thic&kness Units:");
+    EXPECT_EQ(form->LBL_Conductivity.caption(), "Conductivity &Units:");
+    EXPECT_EQ(form->LBL_ConvectionCoefficient.caption(), "&Convection Coefficent Units:");
+    for (ComboBox* units : {&form->CMB_ThicknessUnits, &form->CMB_ConductivityUnits, &form->CMB_ConvectionCoefficientUnits}) {
+        ASSERT_GT(units->listCount(), 0) << units->name();
+        // Beside the text stands the drop-down arrow, some 40 pixels.
+        const int arrow = 40 * screen().twipsPerPixelX();
+        for (int i = 0; i < units->listCount(); ++i)
+            EXPECT_GE(units->width(), screen().textWidth(units->list(i), units->font()) + arrow) << units->list(i);
+    }
 }
 
 TEST_F(PipeFormHeatTest, HighlightingMarksTheAmbientEntryOfTheModelsThatNeedOne) {

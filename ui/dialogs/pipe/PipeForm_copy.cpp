@@ -16,9 +16,16 @@ void PipeForm::ConnectCopyCommands() {
         const auto otherIndex = static_cast<int16_t>(CMB_SameAs.itemData(at));
         CopyDataFromPipe(otherIndex, model_.PipeAt(otherIndex) ? model_.PipeAt(otherIndex)->Number() : int16_t{0});
     });
+    // Leaving the list clears its choice, so that choosing the same pipe again copies again.
+    CMB_SameAs.on(Event::LostFocus, [this](EventArgs&) { ClearCopyFromChoice(); });
     BTN_SameAsPrev.on(Event::Click, [this](EventArgs&) {
         CopyDataFromPipe(WORKMOD::PipeIndexByNumberIn(model_.PipeList(), PipeDialogState().PreviousPipeNumber), PipeDialogState().PreviousPipeNumber);
     });
+}
+
+void PipeForm::ClearCopyFromChoice() {
+    CMB_SameAs.setListIndex(-1);
+    CMB_SameAs.setText("");
 }
 
 void PipeForm::CopyDataFromPipe(int16_t otherIndex, int16_t otherNumber) {

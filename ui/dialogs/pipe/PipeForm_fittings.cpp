@@ -3,12 +3,14 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
 
 #include "foundation/CommonStrings.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "units/ParameterUnitPreferences.h"
 #include "units/UnitsConversion.h"
 
 #include "platform/Prompt.h"
@@ -162,8 +164,11 @@ void PipeForm::BTN_Losses_Click() {
     dialog.PipeDiameter = diameterFeet;
     if (diameterFeet > 0) {
         dialog.LBL_PipeDiameter.setCaption(TXT_InnerDiameter.text() + " " + CMB_InnerDiameterUnits.text());
-        dialog.LBL_BaseArea.setCaption(CommonNumbers::textOfNumber(3.14159265358979 / 4 * diameterFeet * diameterFeet) +
-                                       " feet2");
+        // The area in the engineer's area unit, rounded as the output tables round.
+        std::string areaUnit = TextBasics::trimmed(Units::ActiveParameterPreferences().PreferredUnits[Units::AreaUnits]);
+        if (CommonStrings::IsStringUndefined(areaUnit)) areaUnit = "feet2";
+        const double area = 0.785398175 * diameterFeet * diameterFeet * Units::GetAreaFactorFromSquareFeet(areaUnit);
+        dialog.LBL_BaseArea.setCaption(CommonNumbers::FormatNumberSignificant(area, 0, 0, -1) + " " + areaUnit);
     }
     dialog.LBL_PipeNumber.setCaption(TXT_PipeNumber.text());
     dialog.LBL_PipeName.setCaption(CMB_Name.text());

@@ -460,6 +460,15 @@ void PipeForm::CMB_Type_Click() {
     // Catalog dimensions are not typed.
     for (TextBox* box : {&TXT_InnerDiameter, &TXT_NonCylinder1, &TXT_NonCylinder2})
         CommonControls::SetTextBoxEnabled(*box, false, false, false);
+    // The new type's default data set comes in place of a data set the type lacks (another material's) and of no
+    // friction at all; a typed friction, or a set the new type holds too, stays as it is.
+    bool keep = !TextBasics::trimmed(TXT_Friction.text()).empty();
+    if (OPT_FrictionDatabase[1].value()) {
+        keep = false;
+        for (int16_t i = 1; i <= type.NumFrictionDataSets() && !keep; ++i)
+            keep = type.FrictionDescription(i) == CMB_FrictionDatabase.text();
+    }
+    if (!keep) BTN_LoadDefaultFrictionDataSet_Click();
     if (highlight_) ApplyHighlight();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/CPipe.h"
 #include "files/FilesState.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -250,6 +252,28 @@ TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
     EXPECT_LT(form->LST_Undefined.listCount(), undefinedBefore);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(model.PipeList().Pipes[1].NumLengthSegments(), 0);
+}
+
+TEST_F(PipeFormTest, TheListsFilledAfterTheDialogIsLaidOutHoldTheirLinesAndTheStatusListIsNamed) {
+    addPipe(1);
+    open(1);
+    auto widest = [](const ListBox& list) {
+        const std::vector<int> widths = shownEntryWidths(list);
+        return widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    };
+    form->TAB_Specs.user().choose(3);
+    form->CMB_AvailableDL.user().choose("Pressure Gradient Stag. Total");
+    form->OPT_MinMaxDL[2].user().click();
+    form->TXT_DLValue.user().type("0.125");
+    form->BTN_AddDL.user().click();
+    ASSERT_EQ(form->LST_DefinedDL.listCount(), 1);
+    EXPECT_GE(form->LST_DefinedDL.width(), widest(form->LST_DefinedDL)) << form->LST_DefinedDL.list(0);
+    form->TAB_Specs.user().choose(7);
+    ASSERT_GT(form->LST_Undefined.listCount(), 0);
+    EXPECT_GE(form->LST_Undefined.width(), widest(form->LST_Undefined));
+    EXPECT_EQ(form->LBL_Undefined.caption(), "Undefined Items:");
+    EXPECT_LT(form->LBL_Undefined.top(), form->LST_Undefined.top());
+    form->BTN_Cancel.user().click();
 }
 
 TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {

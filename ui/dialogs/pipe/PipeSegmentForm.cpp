@@ -15,6 +15,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
@@ -29,6 +30,8 @@ namespace canvas = platform::canvas;
 namespace {
 
 constexpr double kDrawingSize = 10000;
+// Eight pixels of the usual screen.
+constexpr int kHandleSize = 120;
 constexpr int16_t kMaxVertices = 11;
 constexpr int32_t kHelpTopic = 534;
 
@@ -55,8 +58,16 @@ PipeSegmentForm::PipeSegmentForm(Model model)
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     PIC_Pipe.Move(120, 120, 6000, 4500);
+    // The box shows what is drawn on the surface.
+    platform::canvas::paintBoxWith(PIC_Pipe, &Drawing);
     // Vertex handles are 1 on; the array's first member marks nothing and would stand alone under the buttons.
     IMG_Handle[0].setVisible(false);
+    // A handle is a small square on its vertex: at the size every control starts with it would hide the vertex's
+    // label and the segments beside it.
+    for (int i = 1; i <= kMaxVertices; ++i) {
+        IMG_Handle[i].setWidth(kHandleSize);
+        IMG_Handle[i].setHeight(kHandleSize);
+    }
     LBL_PipeNumberCaption.setCaption("Pipe:");
     LBL_UpstreamJctCaption.setCaption("Upstream Junction:");
     LBL_DownstreamJctCaption.setCaption("Downstream Junction:");
@@ -100,7 +111,7 @@ PipeSegmentForm::PipeSegmentForm(Model model)
     });
 }
 
-PipeSegmentForm::~PipeSegmentForm() = default;
+PipeSegmentForm::~PipeSegmentForm() { platform::canvas::paintBoxWith(PIC_Pipe, nullptr); }
 
 void PipeSegmentForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);

@@ -1,7 +1,10 @@
 // The Pipe Segment Manager driven as a user drives it, on the first selected pipe of a small model.
 #include "ui/dialogs/pipe/PipeSegmentForm.h"
+#include "platform/canvas/BoxPicture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 #include <utility>
@@ -166,6 +169,27 @@ TEST_F(PipeSegments, AVerticalPipeIsScaledByItsHeightAlone) {
 
 // The labels of an L-shaped pipe (300 by 300 units drawn 10000 by 10000): each "V" and "S" label centred above its
 // vertex or segment middle, coloured by what is selected.
+TEST_F(PipeSegments, TheBoxShowsTheDrawingOfThePipe) {
+    selectedPipe({{0, 0}, {300, 0}, {300, 300}});
+    open();
+    int lines = 0;
+    std::vector<std::string> texts;
+    for (const auto& p : platform::canvas::BoxPicture(form->PIC_Pipe).items) {
+        if (p.kind == platform::canvas::PrimitiveKind::Line) ++lines;
+        if (p.kind == platform::canvas::PrimitiveKind::Text) texts.push_back(p.text);
+    }
+    EXPECT_EQ(lines, 2);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"S1", "S2", "V1", "V2", "V3"}));
+    // A handle stands on its vertex, small enough to leave the vertex's label above it free.
+    for (int i = 1; i <= 3; ++i) {
+        const Image& handle = form->IMG_Handle[i];
+        ASSERT_TRUE(handle.visible()) << i;
+        EXPECT_LE(handle.width(), 150) << i;
+        EXPECT_LE(handle.height(), 150) << i;
+    }
+}
+
 TEST_F(PipeSegments, LabelsStandCentredAboveTheirPointsInTheirColours) {
     selectedPipe({{0, 0}, {300, 0}, {300, 300}});
     open();

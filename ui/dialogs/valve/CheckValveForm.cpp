@@ -75,6 +75,7 @@ bool CheckValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     failed |= restrictedArea.refused();
     if (TXT_DeltaPressure.enabled())
         failed |= reopenPressure.refused();

@@ -373,6 +373,7 @@ bool ControlValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     const int16_t type = shownValveType();
     if (type == 2) failed |= setpoint.refused();
     if (type == 0 || type == 1) Junction::ValidatePressureText(TXT_Control, CMB_ControlUnits, "Control pressure", failed);

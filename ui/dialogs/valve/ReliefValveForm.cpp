@@ -133,6 +133,7 @@ bool ReliefValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     failed |= restrictedArea.refused();
     if (TXT_Pressure.enabled())
         failed |= crackingPressure.refused();

@@ -599,6 +599,7 @@ bool ValveForm::ValidateForm() {
         else
             Junction::ValidateJctNumberText(*this, failed);
     }
+    Junction::ValidateElevationText(*this, failed);
     failed |= restrictedArea.refused();
     Junction::ValidateTemperatureText(TXT_InitialTemperature, CMB_InitialTemperatureUnits, failed);
     if (TXT_BackPressure.enabled())
