@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/LossModelPanel.h"
 
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/curvefit/CurveFitCallers.h"
@@ -95,6 +96,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
     TXT_Check.setVisible(false);
     GRD_LossMultiplier.setEditable(true);
+    GridTyping::EditAsTyped(GRD_LossMultiplier);
     GRD_LossMultiplier.setCols(kMultiplierColumns);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);

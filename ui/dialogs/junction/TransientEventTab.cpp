@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/TransientEventTab.h"
 
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/JctExtendedTimeBlock.h"
@@ -139,6 +140,7 @@ TransientEventTab::TransientEventTab(JunctionForm& frame, int page)
         BTN_ShowGraph[i].on(Event::Click, [this, i](EventArgs&) { ShowTransientGraph(i); });
         Grid& g = GRD_TransientData[i];
         g.setEditable(true);
+        GridTyping::EditAsTyped(g);
         g.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col == 0; });
         g.on(Event::ValidateEdit, [this, &g](EventArgs& e) {
             if (!ChecksTransientCells()) return;

@@ -358,6 +358,16 @@ TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     EXPECT_EQ(form->TXT_xt.text(), "0.6");
 }
 
+TEST_F(ValveFormTest, TheTablesTakeTypingAndEnterStaysInThem) {
+    v().LossValueUser(2.5f);
+    auto form = open<ValveForm>(1);
+    expectTypedIntoCell(*form, form->GRD_LossMultiplier, 1, 1, "multipliers by diameter");
+    form->TAB_Specs.user().choose(1);
+    expectTypedIntoCell(*form, form->GRD_TransientData[0], 1, 1, "transient table");
+    form->TAB_Specs.user().choose(2);
+    expectTypedIntoCell(*form, form->GRD_PctOpen, 1, 1, "open-percentage table");
+}
+
 TEST_F(ValveFormTest, ClearingTheOpenPercentageTableEmptiesItAndTheLookUp) {
     openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 0.6f}});
     const std::string before = record(*jct);
