@@ -340,6 +340,22 @@ TEST_F(ValveFormTest, AutofillFillsThePercentagesAndGrowsForSmallIncrements) {
     EXPECT_EQ(v().OpenPctInfo->NumDataPoints(), 101);
 }
 
+// After the fill the person goes on with the Cv of the second opening at once.
+TEST_F(ValveFormTest, AutofillLeavesTheSecondRowsCvInEdit) {
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    form->BTN_AutofillGrid.user().click();
+    Grid& g = form->GRD_PctOpen;
+    EXPECT_TRUE(g.hasFocus());
+    ASSERT_TRUE(g.isEditing());
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_EQ(g.currentCol(), 2);
+    g.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(g.user().edit(2, 2, "80"));
+    EXPECT_EQ(g.textMatrix(2, 2), "80");
+    EXPECT_EQ(g.textMatrix(2, 1), "10");
+}
+
 TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 2.0f}});
     auto form = open<ValveForm>(1);
