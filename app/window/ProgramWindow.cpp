@@ -142,6 +142,7 @@ int RunProgramWindow(const Model& model, const std::vector<std::string>& argumen
         err << (platform::desktop::displayAvailable() ? "stravo: " + why : std::string(kNoDisplayMessage)) << '\n';
         return 2;
     }
+    platform::desktop::setProgramTitle(Version::Texts().AppTitle);
     // Without its files the program would open a window without menus or tool bar: it says so, on the screen and
     // on `err`, and opens none.
     if (const std::string problem = ProgramFilesProblem(); !problem.empty()) {

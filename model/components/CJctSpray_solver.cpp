@@ -35,9 +35,15 @@ float CJctSpray::SolverDischargeCdA() const {
 }
 
 void CJctSpray::SetupInitialSolverData(int32_t SolverType, RunHandle /*run*/) {
-    ExitPressureSolver = Units::ConvertPressure(ExitPressure, ExitPressureUnits, "");
+    // A spray not yet given its exit pressure or its flow area (units "None") is set up with none, silently: every
+    // opening of its model sets the run up, and a warning about a unit it does not have helps nobody.
+    using CommonStrings::IsStringDefined;
+    ExitPressureSolver =
+        IsStringDefined(ExitPressureUnits) ? Units::ConvertPressure(ExitPressure, ExitPressureUnits, "") : 0.0f;
     if (LossType == SprayLoss::DischargeCoefficient)
-        SteadyCdA = static_cast<double>(FlowArea) * Units::GetAreaFactorToSquareFeet(FlowAreaUnits) * LossValue;
+        SteadyCdA = IsStringDefined(FlowAreaUnits)
+                        ? static_cast<double>(FlowArea) * Units::GetAreaFactorToSquareFeet(FlowAreaUnits) * LossValue
+                        : 0.0;
     if (SolverType == 0) {
         if (parentSpecialCondition() != 0) SteadyCdA = 0.0;
         TransientExists = TransientSpecialCondition <= 0 && TransientSetVaries(0);

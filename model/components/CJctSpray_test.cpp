@@ -4,6 +4,7 @@
 #include "model/components/HeatExchSprayTestSupport.h"
 #include "model/junctions/JctRunData.h"
 #include "model/junctions/JctRunSettings.h"
+#include "platform/Prompt.h"
 
 #include <tuple>
 
@@ -239,6 +240,34 @@ TEST_F(SprayTest, RestrictedAreaWithoutUnitsSwitchesChokingOff) {
     EXPECT_DOUBLE_EQ(jct->CdASolverStored(), -1.0);
     spray.RestrictedAreaUnits("inches2");
     EXPECT_NEAR(jct->CdASolverStored(), 5.0 / 144.0, 1e-7);
+}
+
+// A spray dropped from the toolbox and not yet given its exit pressure or flow area is set up (as every opening of
+// its model does) without a warning about units it does not have.
+TEST_F(SprayTest, AnExitPressureAndFlowAreaNotGivenYetAreSetUpSilently) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer guard(answers);
+    struct Case {
+        const char* what;
+        const char* pressureUnits;
+        const char* areaUnits;
+        float psia, cda;  // 100 kPa is 100 / 6.894757 psi; 2 inches2 at Cd 0.8 is 1.6 / 144 ft2
+    };
+    const Case cases[] = {{"none", "None", "None", 0.0f, 0.0f}, {"given", "kPa", "inches2", 14.50377f, 0.0111111f}};
+    for (const Case& c : cases) {
+        auto jct = placed(CJctSpray::kTypeCode, 1, 1);
+        CJctSpray& spray = sprayOf(*jct);
+        spray.LossType = 0;
+        spray.LossValue = 0.8f;
+        spray.FlowArea = 2.0f;
+        spray.FlowAreaUnits = c.areaUnits;
+        spray.ExitPressure = 100.0f;
+        spray.ExitPressureUnits = c.pressureUnits;
+        spray.SetupInitialSolverData(1, RunHandle{});
+        EXPECT_NEAR(spray.ExitPressureSolver, c.psia, 1e-3f) << c.what;
+        EXPECT_NEAR(spray.SteadyCdA, c.cda, 1e-6) << c.what;
+    }
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
 TEST_F(SprayTest, ClosedSprayInATimeSimulation) {

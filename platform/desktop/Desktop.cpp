@@ -152,6 +152,10 @@ bool displayAvailable() { return displayOpens(); }
 
 bool isOpen() { return desktopState().open; }
 
+void setProgramTitle(const std::string& title) {
+    if (wxTheApp) wxTheApp->SetAppDisplayName(wxString::FromUTF8(title));
+}
+
 bool open(const std::string& programName, std::string& error) {
     DesktopState& s = desktopState();
     if (s.open) return true;

@@ -22,6 +22,9 @@ bool open(const std::string& programName, std::string& error);
 // Puts the headless services back and closes the toolkit; every window must be gone.
 void close();
 bool isOpen();
+// The program's title, which a message box asked for without a title of its own carries (the toolkit would
+// otherwise make one of the program's file name).
+void setProgramTitle(const std::string& title);
 
 // Runs the event loop until the main form is unloaded (or the loop is ended otherwise).
 void run();

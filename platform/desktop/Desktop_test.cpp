@@ -1084,6 +1084,19 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
     }
 }
 
+// A message asked for without a title carries the program's title, as every message of the program does.
+TEST(Desktop, AMessageWithoutATitleCarriesTheProgramsTitle) {
+    setProgramTitle("Corvane Stravo");
+    std::string title;
+    testing::whenMessageBoxShows([&](const std::string&) {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* box = dynamic_cast<wxDialog*>(top); box && box->IsShown()) title = toUtf8(box->GetTitle());
+        EXPECT_TRUE(testing::pressMessageBoxButton("OK"));
+    });
+    platform::MsgBox("Increment values must be greater than zero.", platform::vbExclamation);
+    EXPECT_EQ(title, "Corvane Stravo");
+}
+
 // A box no step of a test answers (a disk-full error in the midst of a save) is waited for no longer than the
 // limit: the test fails naming the box's text, and the program goes on with the answer Escape gives.
 TEST(Desktop, AMessageBoxNoStepAnswersFailsTheTestWithItsTextWithinTheLimit) {

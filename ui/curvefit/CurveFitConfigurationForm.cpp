@@ -6,6 +6,7 @@
 #include "foundation/SystemServices.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/GRAPHICS.h"
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitCatalogue.h"
@@ -249,6 +250,7 @@ void CurveFitConfigurationForm::ArrangeForMode(CurveFitMode mode, const std::vec
     ConfigurationMethod = 2;
     ShowPartsOfMode(mode);
     GRD_Data.setEditable(true);
+    GridTyping::EditAsTyped(GRD_Data);
     GRD_Constants.setEditable(true);
     LayoutDataGrid();
     LST_CurveFitType.Clear();

@@ -164,6 +164,23 @@ TEST(CurveFitConfigurationForm, NonNumericTableEntryIsRefused) {
     EXPECT_TRUE(form.GRD_Data.user().edit(1, 1, ""));
 }
 
+// The points are typed as into a sheet: a digit on a cell opens it, Enter with no cell open stays in the table.
+TEST(CurveFitConfigurationForm, TheTableTakesTypingAndEnterStaysInIt) {
+    TestScript script;
+    CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());
+    openLossCurve(form);
+    Grid& g = form.GRD_Data;
+    g.user().click(1, 1);
+    g.user().key(vbKeyReturn);
+    ASSERT_TRUE(form.visible()) << "Enter on the table presses no OK";
+    g.userCharacter('7');
+    ASSERT_TRUE(g.isEditing());
+    EXPECT_EQ(g.editText(), "7");
+    g.user().editorKey(vbKeyReturn);
+    EXPECT_EQ(g.textMatrix(1, 1), "7");
+    EXPECT_FALSE(g.isEditing());
+}
+
 TEST(CurveFitConfigurationForm, NoPointDeselectsTheParameterAndAFitWithNothingSelectedSaysSo) {
     TestScript script;
     CurveFitConfigurationForm form(testsupport::UnitFamiliesOfItsOwn());

@@ -237,10 +237,13 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
         if (!UserSpecified()) TXT_Loss.setText("0");
         return;
     }
-    const float value = orificeFormNumberOf(TXT_FlowArea);
-    TXT_FlowArea.setText(CommonNumbers::textOfSingle(value));
+    const bool number = CommonNumbers::isNumericText(TextBasics::trimmed(TXT_FlowArea.text()));
+    const float value = number ? orificeFormNumberOf(TXT_FlowArea) : 0.0f;
+    if (number) TXT_FlowArea.setText(CommonNumbers::textOfSingle(value));
     std::string message;
-    if (value <= 0) {
+    if (!number) {
+        message = std::string("Only real numbers are allowed for orifice flow areas.") + " Please enter a new flow area.";
+    } else if (value <= 0) {
         message = std::string("Negative or zero orifice flow areas are not physically meaningful. Please") +
                   " enter a flow area that has a positive value.";
     } else {

@@ -85,6 +85,16 @@ TEST_F(OrificeFormTest, ADiameterInMillimetresIsKeptAsTypedAndItsAreaRunsInSquar
     EXPECT_FLOAT_EQ(o().FlowArea(), 101.6f);
 }
 
+TEST_F(OrificeFormTest, AWordForTheAreaIsRefusedAsNoNumber) {
+    auto form = open<OrificeForm>(1);
+    script.expectMessage("Only real numbers are allowed for orifice flow areas. Please enter a new flow area.").answer(vbOK);
+    form->TXT_FlowArea.user().type("abc");
+    form->TXT_Elevation.user().type("0");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_FlowArea.text(), "");
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(OrificeFormTest, TheSharpEdgedOrificeShowsItsCorrelationK) {
     auto form = open<OrificeForm>(1);
     EXPECT_EQ(form->LBL_AreaRatioUpstream.caption(), "0.25000");

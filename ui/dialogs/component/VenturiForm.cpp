@@ -70,10 +70,13 @@ void VenturiForm::UpdateAreaRatios() {
 void VenturiForm::TXT_FlowArea_LostFocus() {
     const std::string text = TextBasics::trimmed(TXT_FlowArea.text());
     if (text.empty()) return;
-    const float value = CommonNumbers::ParseSingle(text);
-    TXT_FlowArea.setText(CommonNumbers::textOfSingle(value));
+    const bool number = CommonNumbers::isNumericText(text);
+    const float value = number ? CommonNumbers::ParseSingle(text) : 0.0f;
+    if (number) TXT_FlowArea.setText(CommonNumbers::textOfSingle(value));
     std::string message;
-    if (value <= 0) {
+    if (!number) {
+        message = std::string("Only real numbers are allowed for venturi flow areas.") + " Please enter a new flow area.";
+    } else if (value <= 0) {
         LBL_AreaRatioUpstream.setCaption("0.00000");
         message = std::string("Negative or zero venturi flow areas are not physically meaningful. Please") +
                   " enter a flow area that has a positive value.";

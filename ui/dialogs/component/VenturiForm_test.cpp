@@ -36,6 +36,16 @@ TEST_F(VenturiFormTest, TheThroatAreaRatioToTheUpstreamPipe) {
     form->BTN_Cancel.user().click();
 }
 
+TEST_F(VenturiFormTest, AWordForTheAreaIsRefusedAsNoNumber) {
+    auto form = open<VenturiForm>(1);
+    script.expectMessage("Only real numbers are allowed for venturi flow areas. Please enter a new flow area.").answer(vbOK);
+    form->TXT_FlowArea.user().type("abc");
+    form->TXT_Elevation.user().type("0");
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(form->TXT_FlowArea.text(), "");
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(VenturiFormTest, ZeroOrTooLargeAreasAreRefusedWhenTypedAfterAUnitChangeAndWhenTheDialogComesForward) {
     auto form = open<VenturiForm>(1);
     script.expectMessage(

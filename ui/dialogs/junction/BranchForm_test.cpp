@@ -89,6 +89,11 @@ TEST_F(BranchFormTest, TheTransientTableTakesWhatIsTypedOnACellAndRefusesALetter
     form->BTN_Cancel.user().click();
 }
 
+TEST_F(BranchFormTest, ThePipeTableTakesTypingAndEnterStaysInIt) {
+    auto form = open<BranchForm>(1);
+    expectTypedIntoCell(*form, form->GRD_PipeData, 1, 2, "connected-pipe table");
+}
+
 TEST_F(BranchFormTest, EnthalpyZeroIsRefusedButZeroDegreesPasses) {
     auto form = open<BranchForm>(1);
     form->TAB_Specs.user().choose(2);

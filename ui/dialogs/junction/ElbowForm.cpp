@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/ElbowForm.h"
 
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/CJctElbow.h"
@@ -98,6 +99,7 @@ ElbowForm::ElbowForm(Model model) : FittingLossForm(model, kElbowLayout), Optimi
     LBL_OptionalColor.setCaption("Optional Data");
     TXT_Check.setVisible(false);
     GRD_LossMultiplier.setEditable(true);
+    GridTyping::EditAsTyped(GRD_LossMultiplier);
     GRD_LossMultiplier.setCols(6);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);

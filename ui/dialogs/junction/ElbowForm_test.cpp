@@ -150,6 +150,13 @@ TEST_F(ElbowFormTest, ZeroAreasAreRefusedByTheirNames) {
     EXPECT_EQ(e().BaseAreaValue(), 3.0f);
 }
 
+TEST_F(ElbowFormTest, TheMultiplierTableTakesTypingAndEnterStaysInIt) {
+    e().ElbowType(3);
+    e().LossValueUser(0.8f);
+    auto form = open<ElbowForm>(1);
+    expectTypedIntoCell(*form, form->GRD_LossMultiplier, 1, 1, "multipliers by diameter");
+}
+
 // A diameter typed into the multiplier table is held to zero or more under its column's name.
 TEST_F(ElbowFormTest, AMultiplierTablesDiameterBelowZeroIsRefusedByName) {
     e().ElbowType(3);

@@ -13,6 +13,7 @@
 #include "files/settings/OptionSections.h"
 #include "foundation/AppGlobals.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/ChildScenario.h"
 #include "model/junctions/JunctionsState.h"
@@ -144,3 +145,19 @@ private:
     Link<DialogLinks::Shell>::Scoped shellLink_;
     Link<DialogLinks::Workspace>::Scoped workspaceLink_;
 };
+
+// A cell of one of a dialog's tables filled as a person fills it: a click on the cell, a digit typed (which opens its
+// editor), Enter; Enter on the table with no cell edited stays in the table and leaves the dialog open.
+inline void expectTypedIntoCell(platform::ui::Form& form, platform::ui::Grid& grid, int row, int col, const std::string& what) {
+    grid.user().click(row, col);
+    grid.user().key(platform::ui::vbKeyReturn);
+    ASSERT_TRUE(form.visible()) << what << ": Enter on the table presses no OK";
+    grid.userCharacter('7');
+    ASSERT_TRUE(grid.isEditing()) << what << ": a digit typed on the cell opens its editor";
+    EXPECT_EQ(grid.editText(), "7") << what;
+    grid.user().editorKey(platform::ui::vbKeyReturn);
+    EXPECT_EQ(grid.textMatrix(row, col), "7") << what;
+    grid.user().key(platform::ui::vbKeyReturn);
+    EXPECT_TRUE(form.visible()) << what << ": Enter on the table presses no OK";
+    EXPECT_FALSE(grid.isEditing()) << what;
+}

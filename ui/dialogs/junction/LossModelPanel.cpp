@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/LossModelPanel.h"
 
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/curvefit/CurveFitCallers.h"
@@ -9,6 +10,8 @@
 #include "model/junctions/JctType.h"
 #include "model/valves/ValveLossType.h"
 #include "model/valves/ValveTables.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 #include "units/controls/UnitLists.h"
 
 #include "foundation/AppGlobals.h"
@@ -95,6 +98,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     Junction::FillBaseAreaTypeCombo(CMB_BaseAreaType);
     TXT_Check.setVisible(false);
     GRD_LossMultiplier.setEditable(true);
+    GridTyping::EditAsTyped(GRD_LossMultiplier);
     GRD_LossMultiplier.setCols(kMultiplierColumns);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);
@@ -108,7 +112,16 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     GRD_LossMultiplier.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_LossMultiplier_ValidateEdit(e); });
     BTN_ScaleMultiplier.on(Event::Click, [this](EventArgs&) { BTN_ScaleMultiplier_Click(); });
     GRD_Constants.setEditable(true);
-    GRD_Constants.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col != 1; });
+    // The flow parameter heads the table as a row of its own, chosen from its list like the units below it.
+    GRD_Constants.setFixedRows(0);
+    GridTyping::EditAsTyped(GRD_Constants);
+    GRD_Constants.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_Constants_BeforeEdit(e); });
+    GRD_Constants.on(Event::StartEdit, [this](EventArgs& e) {
+        if (GRD_Constants.cellData(e.row, e.col) == GridTyping::kListCell) GRD_Constants.dropDown(true);
+    });
+    GRD_Constants.on(Event::KeyDownEdit, [](EventArgs& e) {
+        if (e.keyCode == vbKeyReturn) e.keyCode = vbKeyDown;
+    });
     GRD_Constants.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_Constants_ValidateEdit(e); });
     GRD_Constants.on(Event::AfterEdit, [this](EventArgs& e) { GRD_Constants_AfterEdit(e); });
     auto takeMaxX = [this] {
@@ -291,6 +304,20 @@ void LossModelPanel::ShowCurve(int16_t part) {
     BTN_UpdateGraph.setEnabled(false);
 }
 
+void LossModelPanel::GRD_Constants_BeforeEdit(EventArgs& e) {
+    const int32_t kind = GRD_Constants.rowData(e.row);
+    if (e.col != 1 || kind <= 0) {
+        e.cancel = true;
+        return;
+    }
+    GRD_Constants.setComboList("");
+    if (kind > 4) return;
+    const CurveFitLossCurve curve = PanelCurve();
+    const int16_t code = kind == 2 ? curve.FlowType : kind == 4 ? curve.PressureType : 0;
+    GRD_Constants.setComboList(
+        Junction::BuildParameterChoiceText(frame_.DialogModel().ModelUnits(), static_cast<int16_t>(kind), code, 0));
+}
+
 void LossModelPanel::GRD_Constants_ValidateEdit(EventArgs& e) {
     // Every constant row is checked by its kind, wherever the curve puts it.
     if (GRD_Constants.rowData(e.row) < 100) return;
@@ -303,6 +330,35 @@ void LossModelPanel::GRD_Constants_ValidateEdit(EventArgs& e) {
 
 void LossModelPanel::GRD_Constants_AfterEdit(EventArgs& e) {
     const int32_t kind = GRD_Constants.rowData(e.row);
+    if (kind == 1 || kind == 2 || kind == 4) {
+        CurveFitLossCurve curve = PanelCurve();
+        const std::string text = GRD_Constants.textMatrix(e.row, 1);
+        if (kind == 1) {
+            static const char* const kFlowParameters[] = {"Volumetric Flow Rate", "Mass Flow Rate", "Velocity",
+                                                          "Reynolds Number"};
+            static const int kFamilies[] = {Units::VolumetricFlowRateUnits, Units::MassFlowRateUnits,
+                                            Units::VelocityUnits};
+            int16_t chosen = -1;
+            for (int16_t i = 0; i < 4; ++i)
+                if (text == kFlowParameters[i]) chosen = i;
+            // A curve without units yet shows the preferred parameter and unit: a choice gives it a unit either way.
+            if (chosen >= 0 && (chosen != curve.FlowType || !CommonStrings::IsStringDefined(curve.FlowUnits))) {
+                curve.FlowType = chosen;
+                curve.FlowUnits = chosen == 3 ? std::string("None")
+                                              : Units::ActiveParameterPreferences().PreferredUnits[kFamilies[chosen]];
+                if (e.row + 1 < GRD_Constants.rows()) GRD_Constants.setTextMatrix(e.row + 1, 1, curve.FlowUnits);
+            }
+        } else if (kind == 2) {
+            curve.FlowUnits = text;
+        } else {
+            curve.PressureUnits = text;
+        }
+        StorePanelCurve(curve);
+        ShowCurve(2);
+        if (kind == 1)
+            Junction::ShowCurveEquation(curve.FlowType, curve.PressureType, curve.CurveFitType, 4, IMG_Equation);
+        return;
+    }
     if (kind < 100) return;
     CurveFitLossCurve type = PanelCurve();
     if (type.MaxGraphX <= 0) type.MaxGraphX = 50;

@@ -138,6 +138,7 @@ private:
     void ShowMultiplierRows(const CRawDataSet* set);
     void TIM_ButtonFlash_Timer();
     void CMB_BaseAreaType_Click();
+    void GRD_Constants_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_Constants_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_Constants_AfterEdit(platform::ui::EventArgs& e);
     JunctionForm& frame_;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/junction/PipeLossGrid.h"
 
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 
 #include "model/junctions/JunctionLinks.h"
@@ -37,6 +38,7 @@ PipeLossGrid::PipeLossGrid(JunctionForm& frame, int page, std::array<int, 4> wid
     BTN_MakePipesSame.setCaption("Make All Pipes Same &K Factor");
     LBL_NeededPipes.setVisible(false);
     GRD_PipeData.setEditable(true);
+    GridTyping::EditAsTyped(GRD_PipeData);
     GRD_PipeData.setCols(4);
     GRD_PipeData.setRows(2);
     GRD_PipeData.setFixedRows(1);

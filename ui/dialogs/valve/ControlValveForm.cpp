@@ -1,5 +1,6 @@
 #include "ui/dialogs/valve/ControlValveForm.h"
 
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/OpenPctGrid.h"
 
@@ -162,6 +163,7 @@ ControlValveForm::ControlValveForm(Model model)
     LBL_OptionalColor.setBackColor(kOptionalGreen);
     TXT_Check.setVisible(false);
     GRD_PctOpen.setEditable(true);
+    GridTyping::EditAsTyped(GRD_PctOpen);
     GRD_PctOpen.setCols(5);
     GRD_PctOpen.setFixedCols(1);
     GRD_PctOpen.setFixedRows(1);

@@ -240,6 +240,14 @@ TEST_F(ControlValveFormTest, TheHundredPercentRowGivesTheFullyOpenLoss) {
     }
 }
 
+TEST_F(ControlValveFormTest, TheOpenPercentageTableTakesTypingAndEnterStaysInIt) {
+    prv();
+    t().LossType = ControlValveLoss::FromOpenPctTable;
+    auto form = open<ControlValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    expectTypedIntoCell(*form, form->GRD_PctOpen, 1, 2, "open-percentage table");
+}
+
 TEST_F(ControlValveFormTest, WithoutAHundredPercentRowTheFullyOpenLossIsMinusOne) {
     prv();
     t().LossType = ControlValveLoss::FromOpenPctTable;

@@ -123,6 +123,11 @@ bool Autofill(Grid& grid, ComboBox& increment) {
     increment.setText("10");
     grid.setCurrentRow(2);
     grid.setCurrentCol(2);
+    // The person goes on with the Cv of the second opening.
+    if (grid.visible() && grid.enabled()) {
+        grid.SetFocus();
+        grid.EditCell();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/valve/ValveForm.h"
 
 #include "ui/common/DialogLinks.h"
+#include "ui/common/GridTyping.h"
 #include "ui/common/Junction.h"
 #include "ui/dialogs/valve/OpenPctGrid.h"
 #include "ui/dialogs/valve/ValveCVDataForm.h"
@@ -197,6 +198,7 @@ ValveForm::ValveForm(Model model)
     for (const char* step : {"1", "2", "5", "10", "20", "25"}) CMB_AutofillGrid.AddItem(step);
     CMB_AutofillGrid.setText("10");
     GRD_PctOpen.setEditable(true);
+    GridTyping::EditAsTyped(GRD_PctOpen);
     GRD_PctOpen.setCols(5);
     GRD_PctOpen.setFixedCols(1);
     GRD_PctOpen.setFixedRows(1);

@@ -11,6 +11,8 @@
 
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CommonStrings.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
 #include "foundation/NumberText.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
@@ -340,6 +342,22 @@ TEST_F(ValveFormTest, AutofillFillsThePercentagesAndGrowsForSmallIncrements) {
     EXPECT_EQ(v().OpenPctInfo->NumDataPoints(), 101);
 }
 
+// After the fill the person goes on with the Cv of the second opening at once.
+TEST_F(ValveFormTest, AutofillLeavesTheSecondRowsCvInEdit) {
+    auto form = open<ValveForm>(1);
+    form->TAB_Specs.user().choose(2);
+    form->BTN_AutofillGrid.user().click();
+    Grid& g = form->GRD_PctOpen;
+    EXPECT_TRUE(g.hasFocus());
+    ASSERT_TRUE(g.isEditing());
+    EXPECT_EQ(g.currentRow(), 2);
+    EXPECT_EQ(g.currentCol(), 2);
+    g.user().editorKey(vbKeyEscape);
+    EXPECT_TRUE(g.user().edit(2, 2, "80"));
+    EXPECT_EQ(g.textMatrix(2, 2), "80");
+    EXPECT_EQ(g.textMatrix(2, 1), "10");
+}
+
 TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     openPctValve({{0, 0, CRawDataSet::kNoResult, 0.4f}, {100, 200, CRawDataSet::kNoResult, 2.0f}});
     auto form = open<ValveForm>(1);
@@ -356,6 +374,16 @@ TEST_F(ValveFormTest, TheOpeningLooksUpCvAndXtInTheTableAsEdited) {
     form->TXT_PctOpen.user().tab();
     EXPECT_EQ(form->TXT_Loss.text(), "150");
     EXPECT_EQ(form->TXT_xt.text(), "0.6");
+}
+
+TEST_F(ValveFormTest, TheTablesTakeTypingAndEnterStaysInThem) {
+    v().LossValueUser(2.5f);
+    auto form = open<ValveForm>(1);
+    expectTypedIntoCell(*form, form->GRD_LossMultiplier, 1, 1, "multipliers by diameter");
+    form->TAB_Specs.user().choose(1);
+    expectTypedIntoCell(*form, form->GRD_TransientData[0], 1, 1, "transient table");
+    form->TAB_Specs.user().choose(2);
+    expectTypedIntoCell(*form, form->GRD_PctOpen, 1, 1, "open-percentage table");
 }
 
 TEST_F(ValveFormTest, ClearingTheOpenPercentageTableEmptiesItAndTheLookUp) {
@@ -587,6 +615,37 @@ TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
 }
 
 // The constants' tab shows the form of the curve's equation under them, for each curve model of the valve.
+// The curve's flow parameter and units are chosen from the constants table's lists, its constants typed as into a
+// sheet; Enter with no cell open stays in the table.
+TEST_F(ValveFormTest, TheConstantsTableChoosesTheFlowParameterAndTakesTypedConstants) {
+    v().LossType = ValveLossModel::VariableK;
+    v().CurveFitType = -2;
+    v().FlowType = 0;
+    v().FlowUnits = "ft3/sec";
+    v().NumCurveFitConsts(2);
+    v().CurveFitConstant(0, 1);
+    v().CurveFitConstant(1, 2);
+    auto form = open<ValveForm>(1);
+    form->TAB_Curve.user().choose(2);
+    Grid& g = form->GRD_Constants;
+    ASSERT_EQ(g.rowData(0), 1);
+    EXPECT_TRUE(g.user().chooseListItem(0, 1, "Mass Flow Rate"));
+    const std::string massUnit = Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits];
+    EXPECT_EQ(g.textMatrix(1, 1), massUnit);
+    EXPECT_EQ(form->IMG_Equation.picture(), "equation:K = a + bm' + cm'^2 + dm'^e");
+    EXPECT_TRUE(g.user().chooseListItem(1, 1, "kg/sec"));
+    int row = -1;
+    for (int r = 1; r < g.rows(); ++r)
+        if (g.rowData(r) == 101) row = r;
+    ASSERT_GT(row, 0);
+    expectTypedIntoCell(*form, g, row, 1, "constants");
+    form->BTN_OK.user().click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(v().FlowType, 1);
+    EXPECT_EQ(v().FlowUnits, "kg/sec");
+    EXPECT_FLOAT_EQ(v().CurveFitConstant(1), 7.0f);
+}
+
 TEST_F(ValveFormTest, TheConstantsTabShowsTheCurvesEquation) {
     struct Case {
         int16_t model;
