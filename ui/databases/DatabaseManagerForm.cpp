@@ -85,8 +85,9 @@ void DatabaseManagerForm::layOutDialog() {
                       row({item(BTN_UserDefaults), item(BTN_SetDefaults)}), item(BTN_AddRemove),
                       item(BTN_AddEngineeringDB), item(BTN_AddCostDB), item(BTN_AddEnergyCostDB),
                       item(BTN_RemoveAvailableDB), item(BTN_RemoveAllCostDBs)})})});
-    // The multipliers' table keeps the size of its three rows: stretched, it would show an empty grey field.
-    LayoutNode multipliers = item(GRD_GlobalMultipliers, 4410, 1170);
+    // The multipliers' table keeps the size fitted to its rows and columns at load: stretched, it would show an
+    // empty grey field.
+    LayoutNode multipliers = item(GRD_GlobalMultipliers);
     multipliers.growX = multipliers.growY = false;
     LayoutNode costs = frame(FRM_TabFolder[1],
                              {item(LBL_CostDatabases), item(LST_CostDatabases, kTree, 1500), item(LBL_Global),
