@@ -87,8 +87,6 @@ const std::map<std::pair<std::string, std::string>, std::string>& namedByWhatSta
          "has no choice until the dialog is filled"},
         {{"FindForm", "CMB_JunctionTypes"}, "narrows the junction list above it; its entries (\"All Junctions\") say so"},
         {{"VisualOptionsForm", "TXT_Value"}, "the value the operator chosen just above it compares with, its unit and the operator after it"},
-        {{"DatabaseManagerForm", "LST_SourceDBItems"}, "the items of the database section chosen in the list above it"},
-        {{"DatabaseManagerForm", "LST_TargetDBItems"}, "the items of the database section chosen in the list above it"},
     };
     return values;
 }

@@ -131,7 +131,8 @@ CreateMixtureForm::CreateMixtureForm(SystemPropertiesForm& properties)
     declareLayout(*this,
                   column({frame(FRM_Mixture, {wide(field(LBL_NewMixtureName, TXT_NewMixtureName), 3600), item(LBL_Composition),
                                               row({grow(item(GRD_Data, kComponentsWidth, 2400), false, false), grow(space(0, 0), true, false)}),
-                                              field(LBL_TotalFractionCaption, LBL_TotalFraction, &LBL_TotalPercent),
+                                              // The total is empty at load; it grows to eight characters ("99.99998").
+                                              wide(field(LBL_TotalFractionCaption, LBL_TotalFraction, &LBL_TotalPercent), 1080),
                                               row({item(BTN_MixRemove), item(BTN_Clear), item(BTN_Remainder), item(BTN_Ratio)}),
                                               row({item(BTN_SameAs), item(BTN_ExportMixture), item(BTN_ImportMixture)})}),
                           grow(frame(FRM_Available, {grow(item(LVW_AvailableFluids, 8400, 2700)), item(BTN_Search),

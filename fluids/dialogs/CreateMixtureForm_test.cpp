@@ -13,6 +13,7 @@
 #include "fluids/dialogs/SystemPropertiesForm.h"
 #include "fluids/dialogs/SystemPropertiesFormTestSupport.h"
 #include "foundation/AppGlobals.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
@@ -256,6 +257,18 @@ TEST_F(MixtureDialog, AddingIsRefusedForARepeatABadFractionAndAFullGrid) {
             add(m, "propane", "50");
             EXPECT_EQ(column(m, 1), (std::vector<std::string>{"methane", "ethane"}));
             EXPECT_EQ(fractions(m), (std::vector<float>{0.2f, 0.3f}));
+            m.BTN_Cancel.user().click();
+        });
+        form.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(MixtureDialog, TheTotalHasRoomForItsLongestText) {
+    properties([&](SystemPropertiesForm& form) {
+        mixture(form, false, [&](CreateMixtureForm& m) {
+            add(m, "methane", "100");
+            EXPECT_GE(m.LBL_TotalFraction.width(), platform::ui::captionRoom(m.LBL_TotalFraction));
+            EXPECT_GE(m.LBL_TotalFraction.width(), platform::ui::captionWidth(m.LBL_TotalFraction, "99.99998"));
             m.BTN_Cancel.user().click();
         });
         form.BTN_Cancel.user().click();

@@ -20,6 +20,7 @@
 #include "solver/results/OutputRows.h"
 #include "solver/results/RememberedValues.h"
 #include "solver/setup/JunctionRoles.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -146,7 +147,7 @@ double massFlowFactor(const NetworkRun& run, int32_t jct, const SetupJct& j, con
         ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, n, static_cast<int16_t>(jct), 1, -1);
     else if (!j.Pipes.empty())
         ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
-    return f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0;
+    return f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units, ReferenceDensitiesOf(run.losses)) : 1.0;
 }
 
 // The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
@@ -285,7 +286,12 @@ void GetJunctionOutputValues(const NetworkRun& run,
     frame.convert = convert != 0;
     frame.step = step;
     frame.rows = rows;
-    if (frame.convert && parameter->factor) frame.factor = parameter->factor(units);
+    using Factor = float (*)(const std::string&);
+    // A standard- or normal-volume flow unit weighs the mass flow with the run's gas at the reference conditions.
+    if (frame.convert && parameter->factor)
+        frame.factor = parameter->factor == static_cast<Factor>(Units::GetMassFlowFactorFromLbmPerSec)
+                           ? Units::GetMassFlowFactorFromLbmPerSec(units, ReferenceDensitiesOf(run.losses))
+                           : parameter->factor(units);
     const Model model = ModelOf(run.net);
     if (frame.convert && paramId == 43) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, true));
 

@@ -152,6 +152,14 @@ TEST_F(JunctionOutputTest, ConvertedIntoOneSIUnitPerFamily) {
     EXPECT_NEAR(one(16, 2, "deg. C", -1), 9 / 1.8, 1e-3);
 }
 
+// The through-flow in a standard-volume unit weighs it with the run's gas: 2.5 lbm/sec at 0.05 lbm/ft3 is 3000 scfm.
+TEST_F(JunctionOutputTest, StandardVolumeFlowUnitsUseTheRunsReferenceDensities) {
+    run().losses.StdDensitySolver = 0.05;
+    run().losses.NormalDensitySolver = 0.0625;
+    EXPECT_NEAR(one(29, 2, "scfm", -1), 2.5 / 0.05 * 60, 1e-3);
+    EXPECT_NEAR(one(29, 2, "Nm3/h", -1), 2.5 / 2.204623 / (0.0625 / 0.06242796548856326) * 3600, 1e-2);
+}
+
 TEST_F(JunctionOutputTest, SolutionStatusWithholdsOneSide) {
     for (int16_t status : {8, 9, 10}) {
         run().net.Jct(2).SolutionStatus = status;

@@ -18,6 +18,7 @@
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/RememberedValues.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -44,6 +45,11 @@ struct PipeParameter {
 };
 
 float psidFactor(const std::string& units) { return Units::ConvertPressure(1.0f, "psid", units); }
+
+// A standard- or normal-volume flow unit weighs the mass flow with the run's gas at the reference conditions.
+float massFlowFactor(const std::string& units, const NetworkRun& run) {
+    return Units::GetMassFlowFactorFromLbmPerSec(units, ReferenceDensitiesOf(run.losses));
+}
 
 // Every id with a value; any other id is "N/A" in every row.
 constexpr PipeParameter kPipeParameters[] = {
@@ -339,7 +345,7 @@ double LivePipe::value(int16_t id) const {
             if (!MixtureFollowsConcentrations(run)) return F * flow;
             SolverChemLibConcentrations objects(run);
             ChemLib::UpdateMixtureFromConcentrations(MixtureOf(run.net), objects, static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(i), 2, -1);
-            return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
+            return (f.convert ? massFlowFactor(f.units, run) : 1.0) * flow;
         }
         case 5: case 6: case 7: return F * endVelocity(id == 7 ? 0 : at(5, id));
         case 75: case 76: {
@@ -480,6 +486,13 @@ double LivePipe::value(int16_t id) const {
     }
 }
 
+// The factor of a parameter into the call's unit; a mass flow's with the run's reference densities.
+float parameterFactor(const PipeParameter& parameter, const std::string& units, const NetworkRun& run) {
+    using Factor = float (*)(const std::string&);
+    if (parameter.factor == static_cast<Factor>(Units::GetMassFlowFactorFromLbmPerSec)) return massFlowFactor(units, run);
+    return parameter.factor(units);
+}
+
 // A value read from a results file, in base units, turned into the call's unit.
 double pipeOutputValuesStoredValue(double base, const PipeParameter& parameter, const CallFrame& f) {
     if (!pipeOutputValuesIsSet(base) || !f.convert) return base;
@@ -520,7 +533,7 @@ void GetPipeOutputValues(const NetworkRun& run,
     frame.rows = rows;
     // The flow area shown without a unit stays in feet2: the preferred area unit is not known down here.
     const bool areaWithoutUnit = paramId == 104 && !CommonStrings::IsStringDefined(units);
-    if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameter->factor(units);
+    if (frame.convert && parameter->factor && !areaWithoutUnit) frame.factor = parameterFactor(*parameter, units, run);
     const Model model = ModelOf(run.net);
     if (paramId == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, units, frame.convert));
 
@@ -613,7 +626,7 @@ std::vector<std::vector<double>> PipeSolutionColumns(const NetworkRun& run, cons
         frame.step = step;
         frame.rows = rows;
         const bool areaWithoutUnit = c.id == 104 && !CommonStrings::IsStringDefined(c.units);
-        if (frame.convert && parameters[k]->factor && !areaWithoutUnit) frame.factor = parameters[k]->factor(c.units);
+        if (frame.convert && parameters[k]->factor && !areaWithoutUnit) frame.factor = parameterFactor(*parameters[k], c.units, run);
         if (c.id == 121) frame.factor = static_cast<float>(OptimizedCostFactor(model, c.units, frame.convert));
     }
     for (int32_t pipe = 1; pipe <= pipes; ++pipe) {

@@ -145,6 +145,18 @@ TEST_F(PipeOutputValuesTest, ConvertedIntoOneSIUnitPerFamily) {
     for (const Case& c : cases) EXPECT_NEAR(one(c.id, c.units, -1), c.expected, c.tolerance) << "id " << c.id;
 }
 
+// A standard-volume flow weighs the solved mass flow with the run's gas at the standard conditions:
+// 2 lbm/sec of a gas of 0.05 lbm/ft3 at standard conditions is 40 scfs, 2400 scfm.
+TEST_F(PipeOutputValuesTest, StandardVolumeFlowUnitsUseTheRunsReferenceDensities) {
+    run().losses.StdDensitySolver = 0.05;
+    run().losses.NormalDensitySolver = 0.0625;
+    const struct {
+        const char* units;
+        double expected;
+    } cases[] = {{"scfm", 2 / 0.05 * 60}, {"Ncfh", 2 / 0.0625 * 3600}, {"MMscfd", 2 / 0.05 * 86400 / 1e6}};
+    for (const auto& c : cases) EXPECT_NEAR(one(4, c.units, -1), c.expected, c.expected * 1e-6) << c.units;
+}
+
 TEST_F(PipeOutputValuesTest, SolutionStatusWithholdsTheEndsWithoutSolution) {
     // Pressures, temperatures and every property computed from an end's state: velocity, density, specific
     // volume, enthalpy, Mach number, sonic velocity, flow energy, viscosity, specific heat, Reynolds number, Z, k.

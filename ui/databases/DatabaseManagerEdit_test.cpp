@@ -12,6 +12,7 @@
 #include "ui/common/InfoForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "platform/ui/Layout.h"
 #include "foundation/FoundationState.h"
 #include "model/junctions/JunctionsState.h"
 
@@ -52,6 +53,26 @@ protected:
     }
     std::string source;
 };
+
+TEST_F(EditTab, EachSideShowsItsHeadingsAndTheWholeDescriptionOfItsDatabase) {
+    openEditTab();
+    form.OPT_SourceDBType[2].user().click();
+    chooseTarget("Plant Data");
+    for (auto* side : {&form.LBL_SourceHeading, &form.LBL_TargetHeading}) {
+        EXPECT_EQ((*side)[0].caption(), "Database Name/Title:");
+        EXPECT_EQ((*side)[1].caption(), "Filename:");
+        EXPECT_EQ((*side)[2].caption(), "Section of Database:");
+    }
+    EXPECT_EQ(form.LBL_SourceHeading[3].caption(), "Items in Data&base Section:");
+    EXPECT_EQ(form.LBL_TargetHeading[3].caption(), "Item&s in Database Section:");
+    for (const Label* title : {&form.LBL_SourceDBTitle, &form.LBL_TargetDBTitle}) {
+        ASSERT_FALSE(title->caption().empty());
+        EXPECT_GE(title->width(), captionWidth(*title, title->caption())) << title->caption();
+    }
+    for (const Label* path : {&form.LBL_SourceDBFileName, &form.LBL_TargetDBFileName})
+        EXPECT_GE(path->height(), 2 * 255 - 30) << path->caption();
+    form.Unload();
+}
 
 TEST_F(EditTab, MoveTakesFromTheSourceOnlyWhatTheTargetReceived) {
     openEditTab();

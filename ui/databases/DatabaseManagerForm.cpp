@@ -85,16 +85,42 @@ void DatabaseManagerForm::layOutDialog() {
                       row({item(BTN_UserDefaults), item(BTN_SetDefaults)}), item(BTN_AddRemove),
                       item(BTN_AddEngineeringDB), item(BTN_AddCostDB), item(BTN_AddEnergyCostDB),
                       item(BTN_RemoveAvailableDB), item(BTN_RemoveAllCostDBs)})})});
-    // The multipliers' table keeps the size of its three rows: stretched, it would show an empty grey field.
-    LayoutNode multipliers = item(GRD_GlobalMultipliers, 4410, 1170);
+    // The multipliers' table keeps the size fitted to its rows and columns at load: stretched, it would show an
+    // empty grey field.
+    LayoutNode multipliers = item(GRD_GlobalMultipliers);
     multipliers.growX = multipliers.growY = false;
     LayoutNode costs = frame(FRM_TabFolder[1],
                              {item(LBL_CostDatabases), item(LST_CostDatabases, kTree, 1500), item(LBL_Global),
                               std::move(multipliers), item(BTN_UserCostUnity), item(LBL_ScaleTableFlags),
                               item(CHK_ScaleTableFlags[1]), item(CHK_ScaleTableFlags[2]), item(LBL_Comment, 8400, 750)});
+    // Edit Database: the source at the left, the database being changed at the right, each under the headings of
+    // its description, path (two lines of a long path), section and items.
+    constexpr int kSide = 4500, kPathLines = 510, kItemsHeight = 1800;
+    const auto described = [](Label& heading, Label& value, int height) {
+        value.setWordWrap(true);
+        return column({item(heading), item(value, kSide, height)});
+    };
+    LayoutNode source = frame(
+        FRM_SourceDB,
+        {item(OPT_SourceDBType[0]), item(OPT_SourceDBType[1]), item(OPT_SourceDBType[2]), item(OPT_SourceDBType[3]),
+         item(BTN_SelectSourceDB), described(LBL_SourceHeading[0], LBL_SourceDBTitle, 255),
+         described(LBL_SourceHeading[1], LBL_SourceDBFileName, kPathLines), item(LBL_SourceHeading[2]),
+         item(CMB_SourceSection, kSide, -1), item(LBL_SourceHeading[3]), item(LST_SourceDBItems, kSide, kItemsHeight),
+         row({item(BTN_SelSource[0]), item(BTN_SelSource[1]), item(BTN_SelSource[2])})});
+    LayoutNode target = frame(
+        FRM_EditDB,
+        {row({item(BTN_SelectTargetDB), item(BTN_AddNewDB), item(BTN_DeleteDB)}),
+         described(LBL_TargetHeading[0], LBL_TargetDBTitle, 255),
+         described(LBL_TargetHeading[1], LBL_TargetDBFileName, kPathLines), item(LBL_TargetHeading[2]),
+         row({item(CMB_TargetSection, kSide - 1500, -1), item(BTN_DeleteSection)}), item(LBL_TargetHeading[3]),
+         item(LST_TargetDBItems, kSide, kItemsHeight),
+         row({item(BTN_SelTarget[0]), item(BTN_SelTarget[1]), item(BTN_SelTarget[2]), item(BTN_DeleteTargetItem)}),
+         item(BTN_TargetContent)});
+    LayoutNode edit = frame(FRM_TabFolder[3], {row({std::move(source), std::move(target)}),
+                                               row({item(BTN_TransferItems[0]), item(BTN_TransferItems[1])})});
     declareLayout(*this, column({tabs(TAB_Databases, {column({std::move(connect)}), column({std::move(costs)}),
                                                       column({automatic(FRM_TabFolder[2])}),
-                                                      column({automatic(FRM_TabFolder[3])})}),
+                                                      column({std::move(edit)})}),
                                  row({item(BTN_SameAsParent)}), buttons({&BTN_Close, &BTN_Help})}));
 }
 

@@ -83,6 +83,9 @@ public:
     platform::ui::Frame FRM_SourceDB{this, "FRM_SourceDB"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SourceDBType{this, "OPT_SourceDBType", {0, 1, 2, 3}};
     platform::ui::CommandButton BTN_SelectSourceDB{this, "BTN_SelectSourceDB"};
+    // The headings of the source's and the target's description, path, section and items, in that order.
+    platform::ui::ControlArray<platform::ui::Label> LBL_SourceHeading{this, "LBL_SourceHeading", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_TargetHeading{this, "LBL_TargetHeading", {0, 1, 2, 3}};
     platform::ui::Label LBL_SourceDBTitle{this, "LBL_SourceDBTitle"};
     platform::ui::Label LBL_SourceDBFileName{this, "LBL_SourceDBFileName"};
     platform::ui::ComboBox CMB_SourceSection{this, "CMB_SourceSection"};

@@ -45,6 +45,8 @@ void DatabaseManagerForm::SetupMultiplierGrid() {
     for (int r = 1; r <= 3; ++r) grid.setTextMatrix(r, 0, rows[r - 1]);
     grid.setRowHeight(0, 425);
     grid.autoSize(0, 3);
+    // The table is as large as its three rows and four columns: no scroll bar hides a multiplier.
+    CommonControls::FitGridToContents(grid, true, 10000, 10000, false, false);
     CostDBShown = 0;
 }
 

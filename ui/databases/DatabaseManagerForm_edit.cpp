@@ -144,6 +144,16 @@ void DatabaseManagerForm::setupEditTab() {
     LST_TargetDBItems.setMultiSelect(vbMultiSelectSimple);
     CMB_SourceSection.setStyle(vbComboDropdownList);
     CMB_TargetSection.setStyle(vbComboDropdownList);
+    const char* const sourceHeadings[] = {"Database Name/Title:", "Filename:", "Section of Database:",
+                                          "Items in Data&base Section:"};
+    const char* const targetHeadings[] = {"Database Name/Title:", "Filename:", "Section of Database:",
+                                          "Item&s in Database Section:"};
+    for (int k = 0; k < 4; ++k) {
+        LBL_SourceHeading[k].setCaption(sourceHeadings[k]);
+        LBL_SourceHeading[k].setContainer(&FRM_SourceDB);
+        LBL_TargetHeading[k].setCaption(targetHeadings[k]);
+        LBL_TargetHeading[k].setContainer(&FRM_EditDB);
+    }
     for (Control* c : std::initializer_list<Control*>{&BTN_SelectSourceDB, &LBL_SourceDBTitle, &LBL_SourceDBFileName,
                                                       &CMB_SourceSection, &LST_SourceDBItems, &BTN_SelSource[0],
                                                       &BTN_SelSource[1], &BTN_SelSource[2]})

@@ -194,6 +194,17 @@ TEST_F(CostTab, SwitchingDatabasesStoresTheEditsAndShowsThemAgain) {
     form.Unload();
 }
 
+TEST_F(CostTab, TheMultiplierTableShowsAllItsRowsAndColumnsWithoutScrolling) {
+    openCostTab();
+    form.LST_CostDatabases.user().choose(0);
+    int height = 0, width = 0;
+    for (int r = 0; r < grid().rows(); ++r) height += grid().rowHeight(r);
+    for (int c = 0; c < grid().cols(); ++c) width += grid().colWidth(c);
+    EXPECT_GE(grid().height(), height);
+    EXPECT_GE(grid().width(), width);
+    form.Unload();
+}
+
 TEST_F(CostTab, RefusedValuesKeepTheEditOpenAndAnEmptiedCellKeepsItsMultiplier) {
     openCostTab();
     form.LST_CostDatabases.user().choose(0);

@@ -6,6 +6,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/Events.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "foundation/FoundationState.h"
 
@@ -20,6 +21,9 @@ constexpr int32_t kHelpTopic = 511;
 DatabaseSelectionForm::DatabaseSelectionForm() : Form("DatabaseSelectionForm", "Select Database") {
     LBL_Heading.setCaption("&Available Databases:");
     LBL_Filename.setCaption("Filename:");
+    // The chosen entry's path, up to 80 characters after "Filename: ", wraps onto the lines it needs.
+    LBL_Filename.setWordWrap(true);
+    platform::ui::askSize(LBL_Filename, 4100, 720);
     BTN_Select.setCaption("&Select");
     BTN_Select.setEnabled(false);
     BTN_Select.setDefault(true);

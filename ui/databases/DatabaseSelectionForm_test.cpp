@@ -2,11 +2,13 @@
 
 #include "files/databases/DatabaseTestFixture.h"
 #include "foundation/CommonFiles.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace database_selection {
@@ -59,6 +61,26 @@ TEST(DatabaseSelectionForm, ListsTheEntriesFromTheLevelOnAndSelectsOne) {
     form.LST_Databases.user().doubleClick(0);
     EXPECT_EQ(form.SelectedDBFilename, (folder.path() / "shared.dat").string());
     EXPECT_FALSE(form.visible());
+}
+
+TEST(DatabaseSelectionForm, TheLongestShownPathFitsItsLabel) {
+    platform::ui::TestScript script;
+    testsupport::TempFolder folder{"stravo-select-database"};
+    AvailableDatabaseEntry entry;
+    entry.Path = (folder.path() / "a folder with a long name" / "another folder below it" / "vendor.dat").string();
+    entry.Path += std::string(std::max<int>(0, 90 - static_cast<int>(entry.Path.size())), 'x');
+    entry.Description = "Vendor Fans";
+    entry.Kind = 4;
+    DatabaseSelectionForm form;
+    form.Load();
+    form.DBLoadType = 1;
+    form.LoadBDListFromExisting({entry});
+    form.Show();
+    form.LST_Databases.user().choose(0);
+    const platform::ui::Label& label = form.LBL_Filename;
+    ASSERT_EQ(label.caption(), "Filename: " + CommonFiles::ShortenPathForDisplay(entry.Path, 80));
+    EXPECT_LE(platform::ui::wrappedCaptionHeight(label, label.caption(), label.width()), label.height())
+        << label.width() << " x " << label.height();
 }
 
 TEST(DatabaseSelectionForm, CancelAndBrowse) {

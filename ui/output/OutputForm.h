@@ -314,6 +314,7 @@ public:
     ChemLib::MixtureModuleState& Mixture() override;
     ChemLib::ObjectConcentrations& Concentrations() override;
     const Units::UnitsModelModuleState& ModelUnits() const override { return model_.ModelUnits(); }
+    Units::ReferenceDensities ReferenceDensities() const override;
 
 private:
     OutputForm& form_;

@@ -28,6 +28,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "document/DocumentRun.h"
 #include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 
 using namespace platform::ui;
@@ -562,6 +563,10 @@ int16_t OutputUnitsWindow::FluidDatabaseSource() const { return model_.SystemPro
 
 // The rows are the shown run's, as their number of fluids is.
 ChemLib::MixtureModuleState& OutputUnitsWindow::Mixture() { return SOLVMOD::MixtureOf(DocumentRun().network()); }
+
+Units::ReferenceDensities OutputUnitsWindow::ReferenceDensities() const {
+    return SOLVMOD::ReferenceDensitiesOf(DocumentRun().solveParts().losses);
+}
 
 ChemLib::ObjectConcentrations& OutputUnitsWindow::Concentrations() {
     concentrations_.emplace(DocumentRun().solveParts());

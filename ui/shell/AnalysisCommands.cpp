@@ -143,6 +143,8 @@ void MDI_Form::MNU_DatabaseAdd() {
     {
         Hourglass hourglass;
         DataAddForm add(model);
+        // The window shows and saves the first selected junction.
+        add.ReferenceJct = WORKMOD::WorkspaceState().SelectedJcts[1];
         showModal(add);
         if (add.isLoaded()) add.Unload();
     }

@@ -623,12 +623,19 @@ TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensFo
     EXPECT_TRUE(script.done());
     model.JunctionAt(assigned)->Defined = true;
     bool opened = false;
+    int16_t reference = 0;
+    std::string number;
     script.onModal<DataAddForm>([&](DataAddForm& form) {
         opened = true;
+        reference = form.ReferenceJct;
+        number = form.LBL_JctNumber.caption();
         form.Hide();
     });
     main->MNU_DatabaseAdd();
     EXPECT_TRUE(opened);
+    // The window is about the selected junction: it shows it and would save it.
+    EXPECT_EQ(reference, assigned);
+    EXPECT_EQ(number, std::to_string(model.JunctionAt(assigned)->Number()));
     WORKMOD::ClearSelectionState();
 }
 

@@ -19,6 +19,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "units/Units.h"
+#include "units/ReferenceDensities.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/controls/DialogShell.h"
@@ -210,7 +211,15 @@ void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param,
                                                      static_cast<int16_t>(rowObjectKind), -1);
         // Every table, junction or pipe, through the one conversion of the units, offsets included: a column
         // converted by hand in one table and not in another showed the same pressures differently.
-        values[row] = Units::ConvertValue(output_.ModelUnits(), family, CommonNumbers::ParseSingle(text), oldUnit, newUnit);
+        const float number = CommonNumbers::ParseSingle(text);
+        if (family == Units::MassFlowRateUnits) {
+            // Standard and normal volumes weigh with the shown run's gas (after the row's mixture, when it has one).
+            const Units::ReferenceDensities densities = output_.ReferenceDensities();
+            values[row] = static_cast<double>(number) * Units::GetMassFlowFactorToLbmPerSec(oldUnit, densities) *
+                          Units::GetMassFlowFactorFromLbmPerSec(newUnit, densities);
+            continue;
+        }
+        values[row] = Units::ConvertValue(output_.ModelUnits(), family, number, oldUnit, newUnit);
     }
 
     double largest = 0, smallest = 0;

@@ -82,6 +82,9 @@ public:
     ChemLib::MixtureModuleState& Mixture() override { return mixture; }
     ChemLib::ObjectConcentrations& Concentrations() override { return *concentrations; }
     const Units::UnitsModelModuleState& ModelUnits() const override { return *units; }
+    Units::ReferenceDensities ReferenceDensities() const override { return densities; }
+    // The shown run's gas at the standard and normal conditions; none without a run.
+    Units::ReferenceDensities densities;
     // The unit families of the shown model.
     const Units::UnitsModelModuleState* units = nullptr;
     // The shown run's mixture and its objects' concentrations.
@@ -354,6 +357,23 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingTakesEachRowsMix
         EXPECT_EQ(message.text, Units::unknownUnitMessage("mass flow rate", "scfm"));
     for (int row = 1; row <= 2; ++row)
         EXPECT_DOUBLE_EQ(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(row, 1)), 1.0) << row;
+}
+
+// After a run the window's mass flows convert into standard volumes with the run's gas: 1 lbm/sec of a gas of
+// 0.05 lbm/ft3 at standard conditions is 1200 scfm, and back.
+TEST_F(UnitChangeFormTest, StandardFlowConvertsWithTheShownRunsReferenceDensities) {
+    FakeParam flow{"Mass Flow Rate", Units::MassFlowRateUnits, "lbm/sec"};
+    output.params[{2, 9}] = &flow;
+    output.densities = {0.05f, 0.0625f};
+    for (const auto& [target, expected] : {std::pair{"scfm", 1200.0}, std::pair{"lbm/sec", 1.0}}) {
+        const std::string unit = target;
+        TestScript script;
+        fillColumn(output.pipeGrid, 1, {flow.Units() == "lbm/sec" ? "1" : "1200"});
+        script.onModal<UnitChangeForm>([&](UnitChangeForm& form) { form.LST_Units.user().doubleClick(form.LST_Units.indexOf(unit)); });
+        openOnPipeColumn(9, 1);
+        EXPECT_TRUE(script.messages().empty()) << unit;
+        EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), expected, expected * 1e-4) << unit;
+    }
 }
 
 class JunctionTablesTest : public UnitChangeFormTest {

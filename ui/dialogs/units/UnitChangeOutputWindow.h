@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "units/ReferenceDensities.h"
+
 namespace platform::ui {
 class Grid;
 }
@@ -81,4 +83,7 @@ public:
     // The unit families of the model the window shows: its columns keep their units as positions in them, and
     // its money may be in a currency of that model's own.
     virtual const Units::UnitsModelModuleState& ModelUnits() const = 0;
+    // The reference densities of the run the window shows, with which its standard- and normal-volume flows
+    // weigh; none (0) when it shows no run, and such units are then refused.
+    virtual Units::ReferenceDensities ReferenceDensities() const { return {}; }
 };
