@@ -182,10 +182,11 @@ bool SolverSystemCurveModel::SolveSilently() {
     }
     int16_t error = 0;
     std::string text;
-    SOLVMOD::RunSolver(DocumentRun(), static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
+    SOLVMOD::RunState& trial = DocumentRun();
+    SOLVMOD::RunSolver(trial, static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
     // A check that stops the run (a missing reference pressure, relief valves in one path) shows its own message
     // and sets no error: the point has no solution all the same.
-    return error == 0 && !DocumentRun().driver().EndedQuietly;
+    return error == 0 && !trial.driver().EndedQuietly;
 }
 
 void SolverSystemCurveModel::SortObjectIndicesByNumber() {
