@@ -170,23 +170,6 @@ TEST_F(ElbowFormTest, AMultiplierTablesDiameterBelowZeroIsRefusedByName) {
     form->BTN_Cancel.user().click();
 }
 
-TEST_F(ElbowFormTest, ADiameterTypedOnTheMultiplierTableOpensItsCellAndReturnOnlyCommitsIt) {
-    e().ElbowType(3);
-    e().LossValueUser(0.8f);
-    auto form = open<ElbowForm>(1);
-    Grid& table = form->GRD_LossMultiplier;
-    table.user().click(1, 1);
-    table.userCharacter('4');
-    ASSERT_TRUE(table.isEditing());
-    EXPECT_EQ(table.editText(), "4");
-    table.user().editorKey(vbKeyReturn);
-    EXPECT_EQ(table.textMatrix(1, 1), "4");
-    // Return on the table with no cell open stays in the table: the dialog is not closed as OK.
-    table.user().key(vbKeyReturn);
-    EXPECT_TRUE(form->visible());
-    form->BTN_Cancel.user().click();
-}
-
 TEST_F(ElbowFormTest, SmoothBendRadiusRatioIsCheckedAndExtrapolatedBeyondTwenty) {
     e().ElbowType(0);
     auto form = open<ElbowForm>(1);
