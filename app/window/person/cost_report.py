@@ -178,9 +178,9 @@ class CostReport(Session):
         # Each click in the tree of available databases, above its buttons, once the one before has shown there:
         # the tree expanded, then the database marked. Close comes after Add to Connections in the window's order.
         tree = (x, y + 30, width, 200)
-        self.check(click_until_shown(x + 63, y + 249, tree, least=(20, 12)), "Expand All opens the tree")
+        self.check(click_until_shown(x + 63, y + 278, tree, least=(20, 12)), "Expand All opens the tree")
         self.check(click_until_shown(x + 164, y + 116, tree, least=(20, 8)), "a click marks the sample cost database")
-        click(x + 100, y + 281)  # Add to Connections
+        click(x + 100, y + 309)  # Add to Connections
         self.program.wait_quiet()
         self.program.shot("database-connected")
         self.press_button_of(window, 129)  # Close
