@@ -72,6 +72,7 @@ WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), 
     for (int i : IMG_Handle.indexes()) {
         IMG_Handle[i].setContainer(&PIC_Workspace);
         IMG_Handle[i].Move(0, 0, 90, 90);
+        IMG_Handle[i].setPicture(IconPictures::kHandlePicture);
         IMG_Handle[i].setVisible(false);
     }
     const float iconSide = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
