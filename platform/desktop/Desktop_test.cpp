@@ -1139,6 +1139,21 @@ TEST(Desktop, AMessageShowsAFileNameThatIsNotUtf8WithReplacementCharacters) {
     }
 }
 
+TEST(Desktop, AMessageShowsItsAmpersands) {
+    for (const char* text : {"Select Analysis > Goal Seek & Control > Use.", "A && B &x"}) {
+        std::string shownText;
+        testing::whenMessageBoxShows([&](const std::string&) {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* box = dynamic_cast<wxDialog*>(top); box && box->IsShown())
+                    for (wxWindow* child : box->GetChildren())
+                        if (auto* label = dynamic_cast<wxStaticText*>(child)) shownText = toUtf8(label->GetLabelText());
+            EXPECT_TRUE(testing::pressMessageBoxButton("OK"));
+        });
+        platform::MsgBox(text, platform::vbOKOnly, "Stravo");
+        EXPECT_EQ(shownText, text);
+    }
+}
+
 // A modal dialog whose OK asks a question and whose other button opens a second dialog, as System Properties does.
 class Asker : public ui::Form {
 public:

@@ -66,7 +66,9 @@ platform::MsgBoxResult MessageBoxes::message(const platform::MessageRequest& req
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     if (const wxArtID icon = iconOf(request.style); !icon.empty())
         top->Add(new wxStaticBitmap(&box, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0, wxALL, 12);
-    auto* text = new wxStaticText(&box, wxID_ANY, shown(request.text));
+    // A label takes "&" as the mark of an access key and hides it; a message shows every character it holds
+    // ("Goal Seek & Control").
+    auto* text = new wxStaticText(&box, wxID_ANY, wxControl::EscapeMnemonics(shown(request.text)));
     text->Wrap(480);
     top->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 12);
     rows->Add(top, 1, wxEXPAND);

@@ -250,6 +250,9 @@ public:
 
     GridUser user();
     void keyAction(int keyCode, int shift) override;
+    // A character typed on the current cell of an editable grid opens its editor with that character, as typing
+    // into a cell does; a cell whose list takes no typed text opens its editor only.
+    void characterAction(char character) override;
 
 private:
     friend class GridUser;

@@ -151,6 +151,13 @@ void Grid::keyAction(int keyCode, int shift) {
     }
 }
 
+void Grid::characterAction(char character) {
+    if (!editable_ || editing_ || row_ < 0 || col_ < 0 || static_cast<unsigned char>(character) < 32) return;
+    if (!EditCell()) return;
+    const std::string list = currentList();
+    if (list.empty() || list.front() == '|') setEditText(std::string(1, character));
+}
+
 void GridUser::click(int row, int col) {
     grid_.requireUsable("click");
     grid_.checkCell(row, col);

@@ -1,6 +1,7 @@
 #include "platform/ui/Grid.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/NativeInput.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,26 @@ TEST_F(GridFixture, EditingACellFiresTheEditSequence) {
     EXPECT_EQ(grid.textMatrix(2, 1), "12");
     EXPECT_EQ(events, (std::vector<std::string>{"BeforeEdit", "StartEdit", "ChangeEdit", "ChangeEdit", "KeyDownEdit",
                                                 "ValidateEdit", "AfterEdit"}));
+}
+
+TEST_F(GridFixture, ACharacterTypedOnTheCurrentCellOpensItsEditorWithIt) {
+    grid.setTextMatrix(2, 1, "100");
+    grid.user().click(2, 1);
+    NativeInput::typed(grid, '5');
+    ASSERT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.editText(), "5");
+    grid.user().editorKey(vbKeyReturn);
+    EXPECT_EQ(grid.textMatrix(2, 1), "5");
+    // Refused by its BeforeEdit, or not editable: the key opens nothing.
+    grid.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col == 2; });
+    grid.user().click(2, 2);
+    NativeInput::typed(grid, '7');
+    EXPECT_FALSE(grid.isEditing());
+    grid.setEditable(false);
+    grid.user().click(1, 1);
+    NativeInput::typed(grid, '7');
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(grid.textMatrix(1, 1), "");
 }
 
 TEST_F(GridFixture, CancelledValidateKeepsTheEditorAndTheOldText) {

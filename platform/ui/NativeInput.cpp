@@ -106,7 +106,9 @@ namespace {
 
 bool mouse(Control& control, Event event, int button, int shift, float x, float y) {
     return apply(control, [&] {
-        if (event != Event::MouseMove) control.requireUsable("press the mouse on");
+        // The mouse stays with the control it was pressed on until it is let go: a control that its own press hid
+        // (a pipe's handle) still gets the drag's moves and its release.
+        if (event == Event::MouseDown) control.requireUsable("press the mouse on");
         EventArgs args;
         args.index = control.index();
         args.button = button;

@@ -63,6 +63,24 @@ struct InputCase {
     std::function<void(InputPanel&)> throughWidget;
 };
 
+TEST(NativeInput, AControlHiddenByItsOwnPressStillGetsItsMovesAndRelease) {
+    // A handle hides itself when it is pressed and is dragged hidden: the drag's moves and its release still belong
+    // to it, as the mouse stays with the control it was pressed on; a press on a hidden control is refused.
+    InputPanel p;
+    p.Show();
+    p.PIC_Surface.on(Event::MouseDown, [&](EventArgs&) { p.PIC_Surface.setVisible(false); });
+    p.log.clear();
+    EXPECT_TRUE(NativeInput::pressed(p.PIC_Surface, vbLeftButton, 0, 30, 40));
+    EXPECT_TRUE(NativeInput::moved(p.PIC_Surface, vbLeftButton, 0, 60, 40));
+    EXPECT_TRUE(NativeInput::released(p.PIC_Surface, vbLeftButton, 0, 90, 40));
+    const std::string down = std::to_string(static_cast<int>(Event::MouseDown)),
+                      move = std::to_string(static_cast<int>(Event::MouseMove)),
+                      up = std::to_string(static_cast<int>(Event::MouseUp));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"PIC_Surface:" + down + ":-1:echo", "PIC_Surface:" + move + ":-1:echo",
+                                               "PIC_Surface:" + up + ":-1:echo"}));
+    EXPECT_FALSE(NativeInput::pressed(p.PIC_Surface, vbLeftButton, 0, 30, 40));
+}
+
 TEST(NativeInput, AWidgetsChangeRaisesTheEventsOfTheSameChangeThroughUserAndNoMore) {
     const InputCase cases[] = {
         {"typed text",

@@ -101,7 +101,8 @@ DupSpecialForm::DupSpecialForm(Model model) : Form("DupSpecialForm", "Duplicate 
     LBL_Increment.setCaption("&Increment All Pipe and Junction Numbers By:");
     LBL_Increment.Move(120, 150, 4335, 255);
     LBL_Increment.setVisible(false);
-    CMB_Increment.Move(4560, 90, 1095, 315);
+    // Wide enough for "10000" beside the list's drop-down button.
+    CMB_Increment.Move(4560, 90, 1500, 315);
     CHK_CreateGroup.setCaption("Create &Group");
     CHK_HideOutput.setCaption("Hi&de in Output");
     CHK_MakeDependentDesignCase.setCaption("&Make Dependent Design Case");
@@ -121,7 +122,7 @@ DupSpecialForm::DupSpecialForm(Model model) : Form("DupSpecialForm", "Duplicate 
     BTN_OK.Move(1440, top + 120, 1095, 375);
     BTN_Cancel.Move(2655, top + 120, 1095, 375);
     BTN_Help.Move(3870, top + 120, 1095, 375);
-    setWidth(5895);
+    setWidth(6300);
     fitHeightBelow(*this, BTN_OK);
     DialogShell::AttachDialogBehaviour(*this);
 

@@ -69,6 +69,15 @@ platform::canvas::DisplayList Drawing(const std::string& picture) {
 
 namespace {
 
+// A handle: filled black, to its edges, whatever size its image is given.
+platform::canvas::DisplayList handleSquare() {
+    constexpr double kSide = 90;
+    platform::canvas::Canvas c(kSide, kSide);
+    c.BackStyle(0);
+    c.Box(0, 0, kSide, kSide, platform::canvas::vbBlack, true);
+    return c.snapshot();
+}
+
 // A graph curve's thickness 1 to 5 as its sample: a line that many pixels thick across the picture.
 std::optional<platform::canvas::DisplayList> thicknessSample(const std::string& name) {
     constexpr double kWidth = 900, kHeight = 150;
@@ -111,6 +120,7 @@ std::optional<platform::canvas::DisplayList> equation(const std::string& name) {
 }  // namespace
 
 std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
+    if (name == kHandlePicture) return handleSquare();
     if (name.rfind("thickness", 0) == 0) return thicknessSample(name);
     if (name.rfind("equation:", 0) == 0) return equation(name);
     if (std::optional<platform::canvas::DisplayList> tool = ToolPictures::Drawing(name)) return tool;

@@ -20,6 +20,8 @@ int16_t VariantCount(int16_t jctType);
 // The look of an icon variant: the type's built-in icon index is the plain symbol.
 JunctionSymbols::Look LookOfVariant(int16_t jctType, int16_t variant, bool blackAndWhite);
 std::string IconPictureKey(int16_t key);
+// The small black square that marks a vertex of the selected pipe or a corner of the selected annotation.
+inline constexpr const char* kHandlePicture = "handle";
 std::string ToolboxPictureKey(int16_t jctType);
 platform::canvas::DisplayList Drawing(const std::string& picture);
 

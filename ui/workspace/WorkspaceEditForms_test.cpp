@@ -9,6 +9,7 @@
 #include "model/valves/CJctValve.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceModelLinks.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/RenumberForm.h"
@@ -385,6 +386,19 @@ TEST_F(EditForms, DuplicateSpecialDuplicatesWithTheIncrementAndAppliesItsOptions
     EXPECT_FALSE(pipe(2).ShowInOutput);
     EXPECT_TRUE(pipe(1).ShowInOutput);
     EXPECT_EQ(groups.made, 1);
+}
+
+TEST_F(EditForms, TheIncrementBoxShowsItsNumbersWholeWithinTheWindow) {
+    // Beside its drop-down button the box must show the default "1000" and its longest entry whole.
+    TestScript script;
+    script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
+        EXPECT_EQ(form.CMB_Increment.text(), "1000");
+        EXPECT_GE(form.CMB_Increment.width(), platform::ui::preferredSize(form.CMB_Increment).width);
+        EXPECT_LE(form.CMB_Increment.left() + form.CMB_Increment.width() + 120, form.scaleWidth());
+        form.BTN_Cancel.user().click();
+    });
+    DupSpecialForm form(OpenModel());
+    form.ShowDupSpecial();
 }
 
 TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOptionsStillApply) {

@@ -72,6 +72,7 @@ WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), 
     for (int i : IMG_Handle.indexes()) {
         IMG_Handle[i].setContainer(&PIC_Workspace);
         IMG_Handle[i].Move(0, 0, 90, 90);
+        IMG_Handle[i].setPicture(IconPictures::kHandlePicture);
         IMG_Handle[i].setVisible(false);
     }
     const float iconSide = JunctionsProgramState().JctPreferences.ToolboxImageWidth;
@@ -120,7 +121,6 @@ WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), 
 
     FRM_RenumberTools.setContainer(&PIC_ToolboxBckgrnd);
     FRM_RenumberTools.setVisible(false);
-    FRM_RenumberTools.setWidth(3600);
     FRM_ObjectRenumber.setCaption("Objects to Renumber");
     // Each frame's options are a group of their own.
     for (int i : OPT_ObjectRenumber.indexes()) OPT_ObjectRenumber[i].setContainer(&FRM_ObjectRenumber);
@@ -142,6 +142,7 @@ WorkspaceForm::WorkspaceForm(Model model) : Form("WorkspaceForm", "Workspace"), 
                                                       &TXT_NextNumber, &LBL_RenumberIncrement, &TXT_RenumberIncrement,
                                                       &LBL_RenumberInstructions, &BTN_CloseWizard})
         c->setContainer(&FRM_RenumberTools);
+    PlaceRenumberTools();
 
     // The load event's widths: twice the first junction image plus two pixels, and the wizard's frame.
     toolboxWidthSmall_ = 2 * IMG_Toolbox[1].width() + 2 * screen().twipsPerPixelX();
@@ -664,4 +665,34 @@ void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, floa
     }
     popup_.Move(static_cast<int>(xTwips), static_cast<int>(yTwips));
     popup_.Show(vbModal, mainForm());
+}
+
+// The wizard's frame stands in the widened toolbox, which is hidden when the window is first laid out: its controls
+// are placed here, one below the other, the instructions given the room of their longest text.
+void WorkspaceForm::PlaceRenumberTools() {
+    constexpr int kWidth = 4500, kInner = kWidth - 240, kOption = 285, kStep = 300, kCaption = 270;
+    int top = 60;
+    const auto frameOf = [&](Frame& frame, ControlArray<OptionButton>& options) {
+        const int count = static_cast<int>(options.indexes().size());
+        frame.Move(60, top, kWidth - 120, kCaption + count * kStep + 90);
+        int row = kCaption;
+        for (int i : options.indexes()) {
+            options[i].Move(120, row, kInner - 120, kOption);
+            row += kStep;
+        }
+        top += frame.height() + 90;
+    };
+    frameOf(FRM_ObjectRenumber, OPT_ObjectRenumber);
+    frameOf(FRM_NumberConflicts, OPT_RenumberConflict);
+    for (const auto& [label, box] : {std::pair<Label*, TextBox*>{&LBL_NextNumber, &TXT_NextNumber},
+                                     std::pair<Label*, TextBox*>{&LBL_RenumberIncrement, &TXT_RenumberIncrement}}) {
+        label->Move(120, top + 30, 1500, 255);
+        box->Move(1740, top, 1200, 315);
+        top += 375;
+    }
+    top += 60;
+    LBL_RenumberInstructions.Move(120, top, kInner, 2700);
+    top += LBL_RenumberInstructions.height() + 90;
+    BTN_CloseWizard.Move(120, top, 2400, 375);
+    FRM_RenumberTools.Move(0, 0, kWidth, top + 375 + 120);
 }

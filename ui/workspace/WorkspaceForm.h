@@ -249,6 +249,7 @@ private:
     void moveObjectsWithView(int dx, int dy);
     void wireToolbox();
     void wireSurfaceObjects();
+    void PlaceRenumberTools();
     void wireWizard();
     void setToolImages(platform::ui::ControlArray<platform::ui::Image>& images, bool on);
     void switchOtherToolsOff(int which);

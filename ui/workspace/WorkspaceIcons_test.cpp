@@ -1,6 +1,7 @@
 #include "ui/workspace/CIconManager.h"
 #include "files/settings/SettingsState.h"
 #include "ui/workspace/IconForm.h"
+#include "ui/workspace/IconPictures.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "files/settings/ToolboxPreferences.h"
@@ -15,6 +16,18 @@ namespace {
 using namespace platform::ui;
 using workspaceformtest::WorkspaceFormTest;
 using Icons = WorkspaceFormTest;
+
+TEST_F(Icons, EveryVertexHandleHasAPictureThatDraws) {
+    // A handle without a picture stands where it should and is shown, but draws nothing: the selected pipe's
+    // vertices cannot be seen or taken.
+    const IconPictures::Names names;
+    for (int i : form->IMG_Handle.indexes()) {
+        SCOPED_TRACE(i);
+        const std::optional<platform::canvas::DisplayList> drawing = names.drawing(form->IMG_Handle[i].picture());
+        ASSERT_TRUE(drawing.has_value());
+        EXPECT_FALSE(drawing->items.empty());
+    }
+}
 
 TEST_F(Icons, ReleasingTheLastElementUnloadsItAMiddleOneTakesTheLastJunction) {
     const int16_t a = icon(2, 1, 0, 0);

@@ -41,6 +41,32 @@ TEST_F(RenumberWizard, StartingAndEndingLeavesTheToolboxAsItWas) {
     EXPECT_EQ(form->PIC_ToolboxBckgrnd.width(), form->ToolboxDefaultWidthSmall());
 }
 
+TEST_F(RenumberWizard, ThePanelsControlsStandApartInsideTheirFrames) {
+    const auto inside = [](const Control& c, const Control& box) {
+        return c.left() >= 0 && c.top() >= 0 && c.left() + c.width() <= box.width() && c.top() + c.height() <= box.height();
+    };
+    const auto apart = [](const Control& a, const Control& b) {
+        return a.left() + a.width() <= b.left() || b.left() + b.width() <= a.left() || a.top() + a.height() <= b.top() ||
+               b.top() + b.height() <= a.top();
+    };
+    const std::vector<const Control*> panel = {&form->FRM_ObjectRenumber,    &form->FRM_NumberConflicts,
+                                               &form->LBL_NextNumber,        &form->TXT_NextNumber,
+                                               &form->LBL_RenumberIncrement, &form->TXT_RenumberIncrement,
+                                               &form->LBL_RenumberInstructions, &form->BTN_CloseWizard};
+    for (size_t i = 0; i < panel.size(); ++i) {
+        SCOPED_TRACE(panel[i]->name());
+        EXPECT_TRUE(inside(*panel[i], form->FRM_RenumberTools));
+        for (size_t k = i + 1; k < panel.size(); ++k) EXPECT_TRUE(apart(*panel[i], *panel[k])) << panel[k]->name();
+    }
+    for (auto* options : {&form->OPT_ObjectRenumber, &form->OPT_RenumberConflict})
+        for (int i : options->indexes()) {
+            const OptionButton& o = (*options)[i];
+            EXPECT_TRUE(inside(o, *o.container())) << o.caption();
+            for (int k : options->indexes())
+                if (k > i) EXPECT_TRUE(apart(o, (*options)[k])) << o.caption();
+        }
+}
+
 TEST_F(RenumberWizard, NumbersWrapBetween30000AndOne) {
     const int16_t a = icon(2, 5, 0, 0);
     const int16_t b = icon(2, 6, 2000, 0);

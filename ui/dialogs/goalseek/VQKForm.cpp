@@ -182,30 +182,60 @@ VQKForm::VQKForm(Model model) : Form("VQKForm", "Goal Seek and Control Manager")
     place(FRM_GoalWeighting, {&OPT_GoalWeighting[0], &OPT_GoalWeighting[1], &OPT_GoalWeighting[2]});
     BTN_UserDefault.setCaption("&User Default");
     BTN_SetAsDefault.setCaption("&Set as Default");
-    // Each setting is named as the optimizer's parameter list names it, on its line before the box.
-    const std::pair<Label*, const char*> settingNames[] = {
-        {&LBL_MaxIterations, "Maximum Iterations:"},
-        {&LBL_ConsecutiveIterations, "Consecutive Iterations for Convergence:"},
-        {&LBL_MaxSubIterations, "Maximum Sub-Problem Iterations:"},
-        {&LBL_ConsecutiveSubIterations, "Consecutive Sub-Problem Iterations for Convergence:"},
-        {&LBL_AbsoluteObjConvergence, "Absolute Objective Convergence:"},
-        {&LBL_RelativeObjConvergence, "Relative Objective Convergence:"},
-        {&LBL_RelativeFiniteDifference, "Relative Finite Difference Step Size:"},
-        {&LBL_AbsoluteFiniteDifference, "Absolute Finite Difference Step Size:"},
-        {&LBL_GradientMethod, "Gradient Method:"},
-        {&LBL_ObjScaledValue, "Desired Objective Scaled Value:"},
-        {&LBL_DVScaledValue, "Desired Design Variable Scaled Values:"},
+    // The settings stand in the frames of the optimizer's own control dialog, each caption on its box's line.
+    const struct {
+        Frame& frame;
+        const char* caption;
+        std::initializer_list<std::pair<Control*, const char*>> settings;
+    } groups[] = {
+        {FRM_OptimizerIterations,
+         "Optimizer Iterations",
+         {{&LBL_MaxIterations, "&Maximum Iterations:"},
+          {&LBL_ConsecutiveIterations, "&Consecutive Iterations for Convergence:"},
+          {&LBL_MaxSubIterations, "Maxim&um Sub-Problem Iterations:"},
+          {&LBL_ConsecutiveSubIterations, "Consecutive Sub-&Problem Iterations for Convergence:"}}},
+        {FRM_HardConvergence,
+         "Hard Convergence",
+         {{&LBL_AbsoluteObjConvergence, "Absolute Objective Conver&gence:"},
+          {&LBL_RelativeObjConvergence, "Relative Ob&jective Convergence:"}}},
+        {FRM_GradientCalculation,
+         "Gradient Calculation",
+         {{&LBL_RelativeFiniteDifference, "&Relative Finite Difference Step Size:"},
+          {&LBL_AbsoluteFiniteDifference, "Absolute &Finite Difference Step Size:"},
+          {&LBL_GradientMethod, "Met&hod:"}}},
+        {FRM_ScalingParameters,
+         "Scaling Parameters",
+         {{&LBL_ObjScaledValue, "Desi&red Objective Scaled Value:"},
+          {&LBL_DVScaledValue, "De&sired Design Variable Scaled Value:"}}},
+        {FRM_DebugReports, "Debug Reports", {{&CHK_IPRINT, nullptr}, {&CHK_TextDebug, nullptr}}},
     };
-    for (const auto& [label, caption] : settingNames) {
-        label->setCaption(caption);
-        label->setContainer(&FRM_TabFolder[3]);
+    const std::pair<Control*, Control*> boxes[] = {
+        {&LBL_MaxIterations, &TXT_MaxIterations},
+        {&LBL_ConsecutiveIterations, &TXT_ConsecutiveIterations},
+        {&LBL_MaxSubIterations, &TXT_MaxSubIterations},
+        {&LBL_ConsecutiveSubIterations, &TXT_ConsecutiveSubIterations},
+        {&LBL_AbsoluteObjConvergence, &TXT_AbsoluteObjConvergence},
+        {&LBL_RelativeObjConvergence, &TXT_RelativeObjConvergence},
+        {&LBL_RelativeFiniteDifference, &TXT_RelativeFiniteDifference},
+        {&LBL_AbsoluteFiniteDifference, &TXT_AbsoluteFiniteDifference},
+        {&LBL_GradientMethod, &CMB_GradientMethod},
+        {&LBL_ObjScaledValue, &TXT_ObjScaledValue},
+        {&LBL_DVScaledValue, &TXT_DVScaledValue},
+        {&CHK_IPRINT, &CMB_IPRINT},
+        {&CHK_TextDebug, &CMB_DebugSeparator},
+    };
+    for (const auto& group : groups) {
+        group.frame.setCaption(group.caption);
+        group.frame.setContainer(&FRM_TabFolder[3]);
+        for (const auto& [control, caption] : group.settings) {
+            if (caption) static_cast<Label*>(control)->setCaption(caption);
+            control->setContainer(&group.frame);
+            for (const auto& [first, box] : boxes)
+                if (first == control) box->setContainer(&group.frame);
+        }
     }
-    place(FRM_TabFolder[3],
-          {&LBL_Caution, &TXT_MaxIterations, &TXT_ConsecutiveIterations, &TXT_MaxSubIterations,
-           &TXT_ConsecutiveSubIterations, &TXT_AbsoluteObjConvergence, &TXT_RelativeObjConvergence,
-           &TXT_RelativeFiniteDifference, &TXT_AbsoluteFiniteDifference, &CMB_GradientMethod, &TXT_ObjScaledValue,
-           &TXT_DVScaledValue, &CHK_IPRINT, &CMB_IPRINT, &CHK_TextDebug, &CMB_DebugSeparator, &FRM_GoalWeighting,
-           &BTN_Defaults, &BTN_UserDefault, &BTN_SetAsDefault, &LBL_Description});
+    place(FRM_TabFolder[3], {&LBL_Caution, &FRM_GoalWeighting, &BTN_Defaults, &BTN_UserDefault, &BTN_SetAsDefault,
+                             &LBL_Description});
     for (ComboBox* c : {&CMB_GradientMethod, &CMB_IPRINT, &CMB_DebugSeparator}) c->setStyle(vbComboDropdownList);
     const std::pair<Control*, int16_t> entries[] = {
         {&TXT_MaxIterations, 1},         {&TXT_ConsecutiveIterations, 2},  {&TXT_MaxSubIterations, 3},
@@ -438,6 +468,12 @@ void VQKForm::fitGridsToPages() {
             if (!g->colHidden(c)) width += g->colWidth(c);
         platform::ui::askSize(*g, width, kGridHeight);
     }
+    // The settings page stands in two columns of frames: its long texts break into lines at a column's width, so
+    // that the page is no wider than two frames and the window keeps within the screen.
+    constexpr int kSettingsColumn = 6600;
+    for (Label* text : {&LBL_Caution, &LBL_Description})
+        platform::ui::askSize(*text, kSettingsColumn,
+                              std::max(text->height(), platform::ui::wrappedCaptionHeight(*text, text->caption(), kSettingsColumn)));
 }
 
 void VQKForm::SizeColumns(Grid& grid) {

@@ -73,6 +73,7 @@ public:
 
     // Numerical control
     platform::ui::Label LBL_Caution{this, "LBL_Caution"};
+    platform::ui::Frame FRM_OptimizerIterations{this, "FRM_OptimizerIterations"};
     platform::ui::Label LBL_MaxIterations{this, "LBL_MaxIterations"};
     platform::ui::TextBox TXT_MaxIterations{this, "TXT_MaxIterations"};
     platform::ui::Label LBL_ConsecutiveIterations{this, "LBL_ConsecutiveIterations"};
@@ -81,20 +82,24 @@ public:
     platform::ui::TextBox TXT_MaxSubIterations{this, "TXT_MaxSubIterations"};
     platform::ui::Label LBL_ConsecutiveSubIterations{this, "LBL_ConsecutiveSubIterations"};
     platform::ui::TextBox TXT_ConsecutiveSubIterations{this, "TXT_ConsecutiveSubIterations"};
+    platform::ui::Frame FRM_HardConvergence{this, "FRM_HardConvergence"};
     platform::ui::Label LBL_AbsoluteObjConvergence{this, "LBL_AbsoluteObjConvergence"};
     platform::ui::TextBox TXT_AbsoluteObjConvergence{this, "TXT_AbsoluteObjConvergence"};
     platform::ui::Label LBL_RelativeObjConvergence{this, "LBL_RelativeObjConvergence"};
     platform::ui::TextBox TXT_RelativeObjConvergence{this, "TXT_RelativeObjConvergence"};
+    platform::ui::Frame FRM_GradientCalculation{this, "FRM_GradientCalculation"};
     platform::ui::Label LBL_RelativeFiniteDifference{this, "LBL_RelativeFiniteDifference"};
     platform::ui::TextBox TXT_RelativeFiniteDifference{this, "TXT_RelativeFiniteDifference"};
     platform::ui::Label LBL_AbsoluteFiniteDifference{this, "LBL_AbsoluteFiniteDifference"};
     platform::ui::TextBox TXT_AbsoluteFiniteDifference{this, "TXT_AbsoluteFiniteDifference"};
     platform::ui::Label LBL_GradientMethod{this, "LBL_GradientMethod"};
     platform::ui::ComboBox CMB_GradientMethod{this, "CMB_GradientMethod"};
+    platform::ui::Frame FRM_ScalingParameters{this, "FRM_ScalingParameters"};
     platform::ui::Label LBL_ObjScaledValue{this, "LBL_ObjScaledValue"};
     platform::ui::TextBox TXT_ObjScaledValue{this, "TXT_ObjScaledValue"};
     platform::ui::Label LBL_DVScaledValue{this, "LBL_DVScaledValue"};
     platform::ui::TextBox TXT_DVScaledValue{this, "TXT_DVScaledValue"};
+    platform::ui::Frame FRM_DebugReports{this, "FRM_DebugReports"};
     platform::ui::CheckBox CHK_IPRINT{this, "CHK_IPRINT"};
     platform::ui::ComboBox CMB_IPRINT{this, "CMB_IPRINT"};
     platform::ui::CheckBox CHK_TextDebug{this, "CHK_TextDebug"};

@@ -19,6 +19,7 @@
 #include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/ui/Layout.h"
 #include "workspace/CGroup.h"
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceModule.h"
@@ -518,6 +519,42 @@ TEST_F(GoalSeekManagerTest, EachGridShowsAllItsColumnsAndFillsItsPage) {
             EXPECT_GE(g->height(), 4000);
             EXPECT_LE(g->top() + g->height(), f.FRM_TabFolder[0].height());
         }
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(GoalSeekManagerTest, TheSettingsStandInTheirFramesUnderTheirCaptionsAndTheWindowFitsTheScreen) {
+    open([](VQKForm& f) {
+        f.TAB_Specs.user().choose(3);
+        const struct {
+            const Control& caption;
+            const char* text;
+            const Control& box;
+            const Frame& frame;
+        } settings[] = {
+            {f.LBL_MaxIterations, "&Maximum Iterations:", f.TXT_MaxIterations, f.FRM_OptimizerIterations},
+            {f.LBL_ConsecutiveSubIterations, "Consecutive Sub-&Problem Iterations for Convergence:",
+             f.TXT_ConsecutiveSubIterations, f.FRM_OptimizerIterations},
+            {f.LBL_RelativeObjConvergence, "Relative Ob&jective Convergence:", f.TXT_RelativeObjConvergence,
+             f.FRM_HardConvergence},
+            {f.LBL_GradientMethod, "Met&hod:", f.CMB_GradientMethod, f.FRM_GradientCalculation},
+            {f.LBL_DVScaledValue, "De&sired Design Variable Scaled Value:", f.TXT_DVScaledValue,
+             f.FRM_ScalingParameters},
+            {f.CHK_TextDebug, "Print Te&xt Debug File", f.CMB_DebugSeparator, f.FRM_DebugReports},
+        };
+        for (const auto& s : settings) {
+            SCOPED_TRACE(s.text);
+            const auto* label = dynamic_cast<const Label*>(&s.caption);
+            const auto* check = dynamic_cast<const CheckBox*>(&s.caption);
+            EXPECT_EQ(label ? label->caption() : check->caption(), s.text);
+            EXPECT_EQ(s.caption.container(), &s.frame);
+            EXPECT_EQ(s.box.container(), &s.frame);
+            EXPECT_TRUE(s.box.isEffectivelyVisible());
+        }
+        EXPECT_EQ(f.FRM_OptimizerIterations.caption(), "Optimizer Iterations");
+        EXPECT_EQ(f.FRM_DebugReports.caption(), "Debug Reports");
+        EXPECT_LE(f.width(), platform::ui::spacing::kLargestFormWidth);
+        EXPECT_LE(f.height(), platform::ui::spacing::kLargestFormHeight);
         f.BTN_Cancel.user().click();
     });
 }

@@ -57,7 +57,10 @@ AnnotationManagerForm::AnnotationManagerForm(Model model) : Form("AnnotationMana
     BTN_OK.setCancel(true);
     BTN_Help.setCaption("&Help");
     LST_Scenarios.setVisible(false);
+    // Wide enough for the partial texts, and high enough for the two-line heading and eight rows: a grid given
+    // only its width keeps a control's first height, one row, and the buttons below cover the rest.
     GRD_Annotations.setWidth(9000);
+    GRD_Annotations.setHeight(2400);
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 502);
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterFormUpperThird(*this);

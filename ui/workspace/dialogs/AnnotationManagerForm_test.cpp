@@ -69,6 +69,16 @@ TEST_F(AnnotationManager, TheGridDescribesEachAnnotation) {
     EXPECT_EQ(column(grid, 7), (std::vector<std::string>{"Line one line two  end", "Pump", "Report"}));
 }
 
+TEST_F(AnnotationManager, TheGridIsHighEnoughForItsHeadingAndSeveralRows) {
+    for (const char* text : {"one", "two", "three", "four"}) add(text);
+    AnnotationManagerForm form(OpenModel());
+    form.Show();
+    const Grid& grid = form.GRD_Annotations;
+    // The heading takes two lines; the four rows one each.
+    EXPECT_GE(grid.height(), 2 * grid.rowHeight(1) + 4 * grid.rowHeight(1));
+    EXPECT_EQ(grid.width(), 9000);
+}
+
 TEST_F(AnnotationManager, DeletingRowsTwoAndFiveKeepsTheOthersInTheirNewOrder) {
     for (const char* text : {"one", "two", "three", "four", "five"}) add(text);
     TestScript script;

@@ -24,6 +24,9 @@ using namespace platform::ui;
 
 namespace {
 
+// "Range" beside the From box; a choice list's caption (From and To hidden) is given more.
+constexpr int kRangeCaptionWidth = 600;
+
 void fillPipes(const Model& model, ListBox& list) {
     PIPEMod::FillPipeListBox(model.PipeList(), list, false, false);
     list.setListIndex(-1);
@@ -94,6 +97,14 @@ SelectSpecialForm::SelectSpecialForm(Model model, SelectSpecialResults& results)
     TXT_From.Move(1560, 960, 1095, 285);
     TXT_To.Move(3060, 960, 1095, 285);
     CMB_Units.Move(4350, 960, 825, 315);
+    // Each caption stands left of its field, level with it.
+    LBL_SelectionType.Move(120, 150, 1380, 255);
+    LBL_SubSelectionType.Move(120, 570, 1380, 255);
+    LBL_Range.Move(120, 990, kRangeCaptionWidth, 255);
+    LBL_From.Move(780, 990, 720, 255);
+    LBL_To.Move(2730, 990, 300, 255);
+    // The longest explanations take two lines.
+    LBL_Comment.Move(120, 1380, 5055, 480);
 
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 545);
     on(Event::Load, [this](EventArgs&) {
@@ -240,6 +251,7 @@ void SelectSpecialForm::selectOrDeselect(int16_t objType, bool select) {
 
 void SelectSpecialForm::SetRangeVisible(bool visible, bool unitsWanted) {
     LBL_Range.setCaption("Range");
+    LBL_Range.setWidth(kRangeCaptionWidth);
     for (Control* control : std::initializer_list<Control*>{&LBL_Range, &LBL_From, &LBL_To, &TXT_From, &TXT_To}) {
         control->setVisible(visible);
         control->setEnabled(visible);
@@ -266,6 +278,8 @@ void SelectSpecialForm::SetPropertyComboVisible(bool visible) {
 void SelectSpecialForm::PlaceUnitsUnderPropertyCombo(const std::string& rangeCaption) {
     SetRangeVisible(false, true);
     LBL_Range.setCaption(rangeCaption);
+    // With From and To hidden, the choice list's caption takes the whole room left of its list.
+    LBL_Range.setWidth(1380);
     LBL_Range.setVisible(true);
     const int right = CMB_SubSelectionType.left() + CMB_SubSelectionType.width();
     CMB_Units.setLeft(CMB_SubSelectionType.left());

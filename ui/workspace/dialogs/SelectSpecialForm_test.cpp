@@ -180,6 +180,30 @@ TEST_F(SelectSpecial, TheRangeSwitchEmptiesAndPlacesTheUnits) {
     EXPECT_TRUE(form.CMB_Units.visible());
 }
 
+TEST_F(SelectSpecial, EachCaptionStandsLeftOfItsFieldOnItsLine) {
+    SelectSpecialForm form(OpenModel(), noRun);
+    form.Show();
+    form.SetPropertyComboVisible(true);
+    form.SetRangeVisible(true, true);
+    const struct {
+        const Label& caption;
+        const Control& field;
+    } pairs[] = {{form.LBL_SelectionType, form.CMB_SelectionType},
+                 {form.LBL_SubSelectionType, form.CMB_SubSelectionType},
+                 {form.LBL_Range, form.TXT_From},
+                 {form.LBL_From, form.TXT_From},
+                 {form.LBL_To, form.TXT_To}};
+    for (const auto& [caption, field] : pairs) {
+        SCOPED_TRACE(caption.caption());
+        EXPECT_LE(caption.left() + caption.width(), field.left());
+        const int middle = caption.top() + caption.height() / 2;
+        EXPECT_GE(middle, field.top());
+        EXPECT_LE(middle, field.top() + field.height());
+    }
+    // The explanation stands below the fields, not over them.
+    EXPECT_GE(form.LBL_Comment.top(), form.TXT_From.top() + form.TXT_From.height());
+}
+
 TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
     WORKMOD::AddPipeToSelection(model, 1);
     WORKMOD::AddJctToSelection(model, 3);
