@@ -4,7 +4,6 @@
 
 #include "ui/common/CommonState.h"
 #include "ui/common/DialogLinks.h"
-#include "ui/common/GridTyping.h"
 
 #include "files/Model.h"
 #include "files/OutputControl.h"
@@ -93,11 +92,6 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
     Form& form = dialog.DialogForm();
     CJctCommon& j = *dialog.FormJctObj;
     const bool guesses = hasInitialGuesses(j.JctType);
-
-    // The loss multipliers are typed straight onto their cells, and Return on the table does not close the dialog.
-    // (A second load adds handlers that find the key taken already.)
-    if (auto* multipliers = junctionCommonNamed<platform::ui::Grid>(form, "GRD_LossMultiplier"))
-        GridTyping::EditAsTyped(*multipliers);
 
     auto* elevation = junctionCommonNamed<TextBox>(form, "TXT_Elevation");
     auto* elevationUnits = junctionCommonNamed<ComboBox>(form, "CMB_ElevationUnits");
