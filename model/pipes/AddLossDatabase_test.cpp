@@ -81,6 +81,7 @@ TEST(AddLossDatabase, TheInternalDatabaseLoads) {
 }  // namespace
 
 #include "model/pipes/EngineeringDatabases.h"
+#include "testsupport/TempFolder.h"
 
 #include <filesystem>
 
@@ -97,8 +98,9 @@ public:
 
 TEST(AddLossDatabase, TheGlobalCatalogLoadsEveryConnectedDatabaseInOrder) {
     ScopedFittingsCatalog scope;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo_addloss_test";
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: another test command on the machine may run this test at the same moment.
+    const testsupport::TempFolder scratch("stravo-addloss-test");
+    const std::filesystem::path& folder = scratch.path();
     const std::string user = (folder / "user.dat").string();
     std::ofstream(user) << "User\n[ADDITIONAL LOSSES]\nNumber= 2\n2,200003,0,2,Mine,None,0,0,Mine,Me,1,1\n"
                            "2,299999,0,2,Mine,None,0,0,Mine,Me,1,1\n";
@@ -118,7 +120,6 @@ TEST(AddLossDatabase, TheGlobalCatalogLoadsEveryConnectedDatabaseInOrder) {
     EXPECT_EQ(mine.DBSourceNum, 2);
     EXPECT_FALSE(mine.ReadOnly);
     EXPECT_EQ(catalog.AddLossCategory(2)->ParentMgr(), &catalog);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

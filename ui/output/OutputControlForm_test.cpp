@@ -30,6 +30,7 @@
 #include "units/UnitsTestFixture.h"
 #include "testsupport/OpenModelUnitFamilies.h"
 #include "files/CScenario.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -1540,8 +1541,9 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
     platform::ui::TestScript script;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo_output_formats";
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: another test command on the machine may run this test at the same moment.
+    const testsupport::TempFolder scratch("stravo-output-formats");
+    const std::filesystem::path& folder = scratch.path();
     const std::string format = (folder / "compact.dat").string(), old = (folder / "old.dat").string();
     std::filesystem::remove(format);
     std::ofstream(old) << "Digits= 9\n";
@@ -1590,7 +1592,6 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     EXPECT_EQ(around.userDefault.Digits, 6);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(model.Files().OutputControl, before);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
