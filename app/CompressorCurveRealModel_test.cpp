@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 #include <string>
 
@@ -74,16 +75,21 @@ protected:
         airTank(1, static_cast<float>(kTankPsia));
         curveCompressor(2, kA, kB);
         airTank(3, static_cast<float>(kTankPsia));
-        for (auto [number, from, to] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 3}}) {
+        ambientPipes({std::tuple{1, 1, 2}, std::tuple{2, 2, 3}});
+    }
+    ~CompressorCurveRealModel() override { model.Files().ScenarioManager.reset(); }
+    // Friction pipes (number, from, to) exchanging heat with 70 deg. F surroundings, then every junction defined.
+    void ambientPipes(std::initializer_list<std::tuple<int, int, int>> pipes) {
+        for (auto [number, from, to] : pipes) {
             CPipe& p = frictionPipe(static_cast<int16_t>(number), static_cast<int16_t>(from), static_cast<int16_t>(to),
                                     kD, kL, static_cast<float>(kF));
             p.SetHeatTransferModel(1);
             p.SetAmbientTemperatureUnits("deg. F");
             p.SetAmbientTemperature(70.0f);
         }
-        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
+        for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j)
+            model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
     }
-    ~CompressorCurveRealModel() override { model.Files().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
     void solveAndArchive() {
         const RunOutcome first = RunModel(run_, model);
@@ -183,14 +189,7 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
     curveCompressor(2, kA, kB);
     curveCompressor(3, 10.0f, -0.2f);
     airTank(4, static_cast<float>(kTankPsia));
-    for (auto [number, from, to] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 3}, std::tuple{3, 3, 4}}) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(number), static_cast<int16_t>(from), static_cast<int16_t>(to), kD,
-                                kL, static_cast<float>(kF));
-        p.SetHeatTransferModel(1);
-        p.SetAmbientTemperatureUnits("deg. F");
-        p.SetAmbientTemperature(70.0f);
-    }
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
+    ambientPipes({std::tuple{1, 1, 2}, std::tuple{2, 2, 3}, std::tuple{3, 3, 4}});
     solveAndArchive();
     const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
 
@@ -226,14 +225,7 @@ TEST_F(CompressorCurveRealModel, ARunStoppedForWantOfAReferencePressureEndsTheCu
     airTank(1, static_cast<float>(kTankPsia));
     curveCompressor(2, kA, kB);
     assignedOutflow(3, 0.3f, "lbm/sec");
-    for (auto [number, from, to] : {std::tuple{1, 1, 2}, std::tuple{2, 2, 3}}) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(number), static_cast<int16_t>(from), static_cast<int16_t>(to), kD,
-                                kL, static_cast<float>(kF));
-        p.SetHeatTransferModel(1);
-        p.SetAmbientTemperatureUnits("deg. F");
-        p.SetAmbientTemperature(70.0f);
-    }
-    for (int16_t j = 1; j <= model.JunctionList().NumJcts; ++j) model.JunctionList().Junctions[static_cast<size_t>(j)]->IsJctDefined(model.RawData(), false, true);
+    ambientPipes({std::tuple{1, 1, 2}, std::tuple{2, 2, 3}});
     solveAndArchive();
     const double flowBefore = model.PipeList().Pipes[1].OutputFlowPipe;
     ASSERT_NEAR(flowBefore, 0.3, 1e-4);
